@@ -1,0 +1,24 @@
+# The everyday commands; each installs what it needs first.
+BUILD ?= build
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_WERROR=ON
+
+.PHONY: run test screenshot configure
+
+configure:
+	tools/install-deps build
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+run: configure
+	tools/install-deps run
+	cmake --build $(BUILD) --target lurvik
+	$(BUILD)/app/lurvik
+
+test: configure
+	tools/install-deps test
+	cmake --build $(BUILD)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
+
+screenshot: configure
+	tools/install-deps run screenshot
+	cmake --build $(BUILD) --target lurvik
+	tools/screenshot $(BUILD)/app/lurvik docs/main-window.png

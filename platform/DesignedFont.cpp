@@ -1,0 +1,68 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "DesignedFont.h"
+
+#include "Settings.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
+
+namespace lurvik {
+
+namespace {
+
+constexpr double DesignPixelsPerPoint = 96.0 / 72.0;
+const QString FallbackFamily = QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY);
+
+// The designed face is a bitmap face with one usable size; asked for a larger
+// one it still draws small, which shows as a shorter line than asked for.
+bool rendersAsAsked(const QFont& font)
+{
+    return QFontInfo(font).family() == font.family()
+        && QFontMetrics(font).height() >= font.pixelSize();
+}
+
+QFont designedFont(QFont font)
+{
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(qRound(font.pointSizeF() * DesignPixelsPerPoint));
+    if (!rendersAsAsked(font))
+        font.setFamily(FallbackFamily);
+    return font;
+}
+
+void keepClearOfBuddy(QLabel* label)
+{
+    const QWidget* field = label->buddy();
+    if (!field)
+        return;
+    label->adjustSize();
+    QFont font = label->font();
+    while (label->geometry().right() >= field->x() && font.pixelSize() > 1) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+        label->adjustSize();
+    }
+}
+
+} // namespace
+
+bool loadDesignedFace()
+{
+    return QFontDatabase::addApplicationFont(QStringLiteral(LURVIK_DESIGNED_FONT_FILE)) >= 0;
+}
+
+void applyDesignedFonts(QWidget* window)
+{
+    window->setFont(designedFont(window->font()));
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->testAttribute(Qt::WA_SetFont))
+            child->setFont(designedFont(child->font()));
+    }
+    for (QLabel* label : window->findChildren<QLabel*>())
+        keepClearOfBuddy(label);
+}
+
+} // namespace lurvik

@@ -1,0 +1,31 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace lurvik {
+
+// A repeating timer as the breathing cycle relies on it.
+//
+// It ticks only while enabled, with a non-zero interval and a handler bound;
+// an interval of 0 means it never ticks. Enabling a stopped timer starts a
+// fresh period, enabling a running one changes nothing. Changing the interval
+// of a running timer restarts its period; setting the same value does not.
+// A handler that throws is reported and the timer keeps running.
+class Timer {
+public:
+    using Handler = std::function<void()>;
+    static constexpr std::uint32_t DefaultInterval = 1000;
+
+    virtual ~Timer() = default;
+
+    virtual std::uint32_t interval() const = 0;
+    virtual void setInterval(std::uint32_t milliseconds) = 0;
+    virtual bool enabled() const = 0;
+    // Throws lurvik::Error when the system has no timer left to give.
+    virtual void setEnabled(bool enabled) = 0;
+    virtual void setOnTimer(Handler handler) = 0;
+};
+
+} // namespace lurvik

@@ -1,0 +1,91 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "SimulatedClock.h"
+
+#include "Errors.h"
+
+#include <algorithm>
+
+namespace lurvik::testing {
+
+void SimulatedClock::advance(std::int64_t milliseconds)
+{
+    const std::int64_t until = now_ + milliseconds;
+    while (SimulatedTimer* timer = nextDue(until)) {
+        now_ = timer->due_;
+        timer->due_ += timer->interval_;
+        // The copy keeps the handler alive if it rebinds or destroys its timer.
+        const Timer::Handler handler = timer->onTimer_;
+        try {
+            handler();
+        } catch (const std::exception& failure) {
+            reports_.push_back(withFullStop(failure.what()));
+        }
+    }
+    now_ = until;
+}
+
+void SimulatedClock::remove(SimulatedTimer* timer)
+{
+    timers_.erase(std::find(timers_.begin(), timers_.end(), timer));
+}
+
+SimulatedTimer* SimulatedClock::nextDue(std::int64_t until) const
+{
+    SimulatedTimer* next = nullptr;
+    for (SimulatedTimer* timer : timers_) {
+        if (!timer->ticking() || timer->due_ > until)
+            continue;
+        if (!next || timer->due_ < next->due_
+            || (timer->due_ == next->due_ && timer->startOrder_ < next->startOrder_))
+            next = timer;
+    }
+    return next;
+}
+
+SimulatedTimer::SimulatedTimer(SimulatedClock& clock)
+    : clock_(clock)
+{
+    clock_.add(this);
+}
+
+SimulatedTimer::~SimulatedTimer()
+{
+    clock_.remove(this);
+}
+
+void SimulatedTimer::setInterval(std::uint32_t milliseconds)
+{
+    if (milliseconds == interval_)
+        return;
+    interval_ = milliseconds;
+    if (enabled_)
+        startPeriod();
+}
+
+void SimulatedTimer::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    if (enabled && failNextStart_) {
+        failNextStart_ = false;
+        throw Error("Not enough timers available");
+    }
+    enabled_ = enabled;
+    if (enabled_)
+        startPeriod();
+}
+
+void SimulatedTimer::setOnTimer(Handler handler)
+{
+    onTimer_ = std::move(handler);
+    if (enabled_)
+        startPeriod();
+}
+
+void SimulatedTimer::startPeriod()
+{
+    due_ = clock_.now() + interval_;
+    startOrder_ = clock_.nextStart_++;
+}
+
+} // namespace lurvik::testing

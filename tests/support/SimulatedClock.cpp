@@ -13,15 +13,20 @@ void SimulatedClock::advance(std::int64_t milliseconds)
     while (SimulatedTimer* timer = nextDue(until)) {
         now_ = timer->due_;
         timer->due_ += timer->interval_;
-        // The copy keeps the handler alive if it rebinds or destroys its timer.
+        // The copy keeps the handler alive if it rebinds its timer.
         const Timer::Handler handler = timer->onTimer_;
-        try {
-            handler();
-        } catch (const std::exception& failure) {
-            reports_.push_back(withFullStop(failure.what()));
-        }
+        runReported(handler);
     }
     now_ = until;
+}
+
+void SimulatedClock::runReported(const Timer::Handler& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        reports_.push_back(withFullStop(failure.what()));
+    }
 }
 
 void SimulatedClock::remove(SimulatedTimer* timer)
@@ -66,10 +71,6 @@ void SimulatedTimer::setEnabled(bool enabled)
 {
     if (enabled == enabled_)
         return;
-    if (enabled && failNextStart_) {
-        failNextStart_ = false;
-        throw Error("Not enough timers available");
-    }
     enabled_ = enabled;
     if (enabled_)
         startPeriod();

@@ -19,6 +19,9 @@ class SimulatedClock {
 public:
     std::int64_t now() const { return now_; }
     void advance(std::int64_t milliseconds);
+
+    // Runs a handler as the event loop does: a failure is recorded, not thrown.
+    void runReported(const Timer::Handler& handler);
     const std::vector<std::string>& reports() const { return reports_; }
 
 private:
@@ -46,9 +49,6 @@ public:
     void setEnabled(bool enabled) override;
     void setOnTimer(Handler handler) override;
 
-    // Stands in for a system out of timers: the next enable throws.
-    void failNextStart() { failNextStart_ = true; }
-
 private:
     friend class SimulatedClock;
     bool ticking() const { return enabled_ && interval_ != 0 && onTimer_; }
@@ -57,7 +57,6 @@ private:
     SimulatedClock& clock_;
     std::uint32_t interval_ = DefaultInterval;
     bool enabled_ = false;
-    bool failNextStart_ = false;
     Handler onTimer_;
     std::int64_t due_ = 0;
     std::uint64_t startOrder_ = 0;

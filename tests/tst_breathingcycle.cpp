@@ -1,0 +1,304 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "BreathingCycle.h"
+#include "SimulatedClock.h"
+
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using lurvik::BreathingCycle;
+using lurvik::testing::SimulatedClock;
+using lurvik::testing::SimulatedTimer;
+
+namespace {
+
+struct Field final : lurvik::TextSource {
+    std::string text = " 10";
+    std::string Text() const override { return text; }
+};
+
+struct Caption final : lurvik::CaptionTarget {
+    explicit Caption(const char* initial) : caption(QString::fromUtf8(initial)) {}
+    void setCaption(const std::string& text) override { caption = QString::fromStdString(text); }
+    QString caption;
+};
+
+// The main window's controls as the cycle sees them, on virtual time.
+struct Rig {
+    SimulatedClock clock;
+    std::array<Field, 4> fields;
+    std::array<SimulatedTimer, 5> timers{SimulatedTimer(clock), SimulatedTimer(clock), SimulatedTimer(clock),
+                                         SimulatedTimer(clock), SimulatedTimer(clock)};
+    Caption countdown{"---"};
+    Caption cycles{"---"};
+    Caption button{"СТАРТ"};
+    BreathingCycle cycle{{
+        .lengthFields = {&fields[0], &fields[1], &fields[2], &fields[3]},
+        .phaseTimers = {&timers[0], &timers[1], &timers[2], &timers[3]},
+        .displayTimer = &timers[4],
+        .countdownLine = &countdown,
+        .cycleCountLine = &cycles,
+        .startStopButton = &button,
+    }};
+
+    Rig()
+    {
+        timers[0].setOnTimer([this] { cycle.Timer1Timer(); });
+        timers[1].setOnTimer([this] { cycle.Timer2Timer(); });
+        timers[2].setOnTimer([this] { cycle.Timer3Timer(); });
+        timers[3].setOnTimer([this] { cycle.Timer4Timer(); });
+        timers[4].setOnTimer([this] { cycle.Timer5Timer(); });
+    }
+
+    void press() { clock.runReported([this] { cycle.Button1Click(); }); }
+    QStringList reports() const
+    {
+        QStringList shown;
+        for (const std::string& report : clock.reports())
+            shown << QString::fromStdString(report);
+        return shown;
+    }
+    // Advances to an absolute time since the rig was made.
+    void at(std::int64_t ms) { clock.advance(ms - clock.now()); }
+    int runningPhaseTimers() const
+    {
+        int running = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            running += timers[i].enabled() ? 1 : 0;
+        return running;
+    }
+};
+
+} // namespace
+
+class TestBreathingCycle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initialRun_data();
+    void initialRun();
+    void everySecondOfTheFirstCycle();
+    void zeroSecondPhaseNeverEnds();
+    void stopThenStartCarriesTheCountOver();
+    void startWithUnconvertibleField_data();
+    void startWithUnconvertibleField();
+    void lengthsAreReadWhenAPhaseBegins();
+    void failedPhaseChangeRetriesOnePeriodLater();
+    void thousandsOfCyclesKeepExactBoundaries();
+};
+
+void TestBreathingCycle::initialRun_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QString>("countdown");
+    QTest::addColumn<QString>("cycles");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("idle before the first display") << 999 << "---" << "---" << "СТОП";
+    QTest::newRow("first display a second after START") << 1000 << "Глубокий вдох 10" << "---" << "СТОП";
+    QTest::newRow("last second of the inhale") << 10000 << "Глубокий вдох 1" << "---" << "СТОП";
+    QTest::newRow("hold begins") << 11000 << "Задержка дыхания 10" << "---" << "СТОП";
+    QTest::newRow("exhale begins") << 21000 << "Полный выдох 10" << "---" << "СТОП";
+    QTest::newRow("hold after exhale begins") << 31000 << "Задержка дыхания на выдохе 10" << "---" << "СТОП";
+    QTest::newRow("cycle not yet complete") << 39999 << "Задержка дыхания на выдохе 2" << "---" << "СТОП";
+    QTest::newRow("first cycle complete") << 40000 << "Задержка дыхания на выдохе 1"
+                                          << "количество повторений 1" << "СТОП";
+    QTest::newRow("second cycle under way") << 41000 << "Глубокий вдох 10" << "количество повторений 1" << "СТОП";
+    QTest::newRow("second cycle complete") << 80000 << "Задержка дыхания на выдохе 1"
+                                           << "количество повторений 2" << "СТОП";
+}
+
+void TestBreathingCycle::initialRun()
+{
+    QFETCH(int, ms);
+    QFETCH(QString, countdown);
+    QFETCH(QString, cycles);
+    QFETCH(QString, button);
+    Rig rig;
+    rig.press();
+    rig.at(ms);
+    QCOMPARE(rig.countdown.caption, countdown);
+    QCOMPARE(rig.cycles.caption, cycles);
+    QCOMPARE(rig.button.caption, button);
+    QCOMPARE(rig.runningPhaseTimers(), 1);
+    QVERIFY(rig.timers[4].enabled());
+    QVERIFY(rig.clock.reports().empty());
+}
+
+void TestBreathingCycle::everySecondOfTheFirstCycle()
+{
+    const QStringList phases = {u"Глубокий вдох "_s, u"Задержка дыхания "_s, u"Полный выдох "_s,
+                                u"Задержка дыхания на выдохе "_s};
+    Rig rig;
+    rig.press();
+    for (int second = 1; second <= 40; ++second) {
+        rig.at(second * 1000);
+        const QString expected = phases[(second - 1) / 10] + QString::number(10 - (second - 1) % 10);
+        QCOMPARE(rig.countdown.caption, expected);
+    }
+}
+
+void TestBreathingCycle::zeroSecondPhaseNeverEnds()
+{
+    Rig rig;
+    rig.fields[1].text = "  0";
+    rig.press();
+    rig.at(11000);
+    QCOMPARE(rig.countdown.caption, u"Задержка дыхания 0"_s);
+    rig.at(12000);
+    QCOMPARE(rig.countdown.caption, u"Задержка дыхания -1"_s);
+    rig.at(13000);
+    QCOMPARE(rig.countdown.caption, u"Задержка дыхания -2"_s);
+    rig.at(3'600'000);
+    QCOMPARE(rig.countdown.caption, u"Задержка дыхания -3589"_s);
+    QVERIFY(rig.timers[1].enabled());
+    QCOMPARE(rig.timers[1].interval(), 0u);
+    QCOMPARE(rig.cycles.caption, u"---"_s);
+}
+
+void TestBreathingCycle::stopThenStartCarriesTheCountOver()
+{
+    Rig rig;
+    rig.press();
+    rig.at(45500);
+    rig.press();
+    QCOMPARE(rig.button.caption, u"СТАРТ"_s);
+    QCOMPARE(rig.countdown.caption, u"---"_s);
+    QCOMPARE(rig.cycles.caption, u"количество повторений 1"_s);
+    for (const SimulatedTimer& timer : rig.timers)
+        QVERIFY(!timer.enabled());
+    QVERIFY(!rig.cycle.state().Running);
+
+    rig.at(50000);
+    QCOMPARE(rig.countdown.caption, u"---"_s);
+    rig.fields[0].text = "  3";
+    rig.press();
+    QCOMPARE(rig.button.caption, u"СТОП"_s);
+    rig.at(51000);
+    QCOMPARE(rig.countdown.caption, u"Глубокий вдох 3"_s);
+    rig.at(54000);
+    QCOMPARE(rig.countdown.caption, u"Задержка дыхания 10"_s);
+    rig.at(82999);
+    QCOMPARE(rig.cycles.caption, u"количество повторений 1"_s);
+    rig.at(83000);
+    QCOMPARE(rig.cycles.caption, u"количество повторений 2"_s);
+}
+
+void TestBreathingCycle::startWithUnconvertibleField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("empty field") << "   " << "'   ' is not a valid integer value.";
+    QTest::newRow("blanks after a digit") << "1  " << "'1  ' is not a valid integer value.";
+    QTest::newRow("blank after the digits") << "12 " << "'12 ' is not a valid integer value.";
+    QTest::newRow("blank between digits") << "1 2" << "'1 2' is not a valid integer value.";
+}
+
+void TestBreathingCycle::startWithUnconvertibleField()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, report);
+    Rig rig;
+    rig.fields[0].text = text.toStdString();
+    rig.press();
+    QCOMPARE(rig.reports(), QStringList{report});
+    // The button still offers START, since nothing runs.
+    QCOMPARE(rig.button.caption, u"СТАРТ"_s);
+    QVERIFY(!rig.cycle.state().Running);
+    for (const SimulatedTimer& timer : rig.timers)
+        QVERIFY(!timer.enabled());
+    rig.at(5000);
+    QCOMPARE(rig.countdown.caption, u"---"_s);
+
+    // The next press is a START again and reads the field afresh.
+    rig.fields[0].text = " 10";
+    rig.press();
+    QCOMPARE(rig.button.caption, u"СТОП"_s);
+    rig.at(6000);
+    QCOMPARE(rig.countdown.caption, u"Глубокий вдох 10"_s);
+    QCOMPARE(rig.reports().size(), 1);
+}
+
+void TestBreathingCycle::lengthsAreReadWhenAPhaseBegins()
+{
+    Rig rig;
+    rig.press();
+    rig.at(5000);
+    rig.fields[0].text = "  2"; // only the next cycle's inhale
+    rig.fields[1].text = "  5"; // the hold that follows
+    rig.at(10000);
+    QCOMPARE(rig.countdown.caption, u"Глубокий вдох 1"_s);
+    rig.at(11000);
+    QCOMPARE(rig.countdown.caption, u"Задержка дыхания 5"_s);
+    rig.at(16000);
+    QCOMPARE(rig.countdown.caption, u"Полный выдох 10"_s);
+    rig.at(35000);
+    QCOMPARE(rig.cycles.caption, u"количество повторений 1"_s);
+    rig.at(36000);
+    QCOMPARE(rig.countdown.caption, u"Глубокий вдох 2"_s);
+    rig.at(38000);
+    QCOMPARE(rig.countdown.caption, u"Задержка дыхания 5"_s);
+}
+
+void TestBreathingCycle::failedPhaseChangeRetriesOnePeriodLater()
+{
+    Rig rig;
+    rig.press();
+    rig.fields[1].text = "   ";
+    rig.at(10000);
+    QCOMPARE(rig.reports(), QStringList{u"'   ' is not a valid integer value."_s});
+    // The inhale goes on and its countdown runs below zero.
+    rig.at(12000);
+    QCOMPARE(rig.countdown.caption, u"Глубокий вдох -1"_s);
+    QVERIFY(rig.timers[0].enabled());
+    QVERIFY(!rig.timers[1].enabled());
+
+    rig.fields[1].text = "  4";
+    rig.at(19999);
+    QCOMPARE(rig.countdown.caption, u"Глубокий вдох -8"_s);
+    rig.at(20000);
+    QCOMPARE(rig.reports().size(), 1);
+    rig.at(21000);
+    QCOMPARE(rig.countdown.caption, u"Задержка дыхания 4"_s);
+    QVERIFY(!rig.timers[0].enabled());
+    QVERIFY(rig.timers[1].enabled());
+}
+
+void TestBreathingCycle::thousandsOfCyclesKeepExactBoundaries()
+{
+    // Lengths of 1, 2, 3 and 4 s: a 10 s cycle, 10,000 cycles in ~28 hours.
+    Rig rig;
+    for (std::size_t i = 0; i < 4; ++i)
+        rig.fields[i].text = "  " + std::to_string(i + 1);
+    rig.press();
+    constexpr int Cycles = 10'000;
+    for (int cycle = 0; cycle < Cycles; ++cycle) {
+        const std::int64_t start = std::int64_t{cycle} * 10'000;
+        // Each phase's last display is its "1", its first the phase's length.
+        rig.at(start + 1000);
+        QCOMPARE(rig.countdown.caption, u"Глубокий вдох 1"_s);
+        rig.at(start + 2000);
+        QCOMPARE(rig.countdown.caption, u"Задержка дыхания 2"_s);
+        rig.at(start + 3000);
+        QCOMPARE(rig.countdown.caption, u"Задержка дыхания 1"_s);
+        rig.at(start + 4000);
+        QCOMPARE(rig.countdown.caption, u"Полный выдох 3"_s);
+        rig.at(start + 6000);
+        QCOMPARE(rig.countdown.caption, u"Полный выдох 1"_s);
+        rig.at(start + 7000);
+        QCOMPARE(rig.countdown.caption, u"Задержка дыхания на выдохе 4"_s);
+        rig.at(start + 9999);
+        QCOMPARE(rig.cycle.state().CycleCount, cycle);
+        rig.at(start + 10000);
+        QCOMPARE(rig.countdown.caption, u"Задержка дыхания на выдохе 1"_s);
+        QCOMPARE(rig.cycle.state().CycleCount, cycle + 1);
+    }
+    QCOMPARE(rig.cycles.caption, u"количество повторений 10000"_s);
+    QVERIFY(rig.clock.reports().empty());
+}
+
+QTEST_APPLESS_MAIN(TestBreathingCycle)
+#include "tst_breathingcycle.moc"

@@ -1,0 +1,115 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "Conversions.h"
+#include "Errors.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestConversions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void strToIntAccepts_data();
+    void strToIntAccepts();
+    void strToIntRefuses_data();
+    void strToIntRefuses();
+    void intToStr_data();
+    void intToStr();
+    void fullStop_data();
+    void fullStop();
+};
+
+void TestConversions::strToIntAccepts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("initial length") << " 10"_ba << 10;
+    QTest::newRow("two leading blanks") << "  7"_ba << 7;
+    QTest::newRow("no blanks") << "999"_ba << 999;
+    QTest::newRow("zero") << "  0"_ba << 0;
+    QTest::newRow("leading zeros") << "007"_ba << 7;
+    QTest::newRow("plus sign") << "+5"_ba << 5;
+    QTest::newRow("minus sign") << "-5"_ba << -5;
+    QTest::newRow("blanks before the sign") << "  -42"_ba << -42;
+    QTest::newRow("upper bound") << "2147483647"_ba << 2147483647;
+    QTest::newRow("lower bound") << "-2147483648"_ba << -2147483647 - 1;
+}
+
+void TestConversions::strToIntAccepts()
+{
+    QFETCH(QByteArray, text);
+    QTEST(lurvik::StrToInt(text.toStdString()), "value");
+}
+
+void TestConversions::strToIntRefuses_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("empty") << ""_ba;
+    QTest::newRow("three blanks") << "   "_ba;
+    QTest::newRow("blanks after a digit") << "1  "_ba;
+    QTest::newRow("blank after the digits") << "12 "_ba;
+    QTest::newRow("blank between digits") << "1 2"_ba;
+    QTest::newRow("sign alone") << "-"_ba;
+    QTest::newRow("blank after the sign") << "- 5"_ba;
+    QTest::newRow("two signs") << "+-5"_ba;
+    QTest::newRow("letter") << "1a"_ba;
+    QTest::newRow("tab is no blank") << "\t5"_ba;
+    QTest::newRow("above upper bound") << "2147483648"_ba;
+    QTest::newRow("below lower bound") << "-2147483649"_ba;
+    QTest::newRow("far above upper bound") << "99999999999999999999"_ba;
+}
+
+void TestConversions::strToIntRefuses()
+{
+    QFETCH(QByteArray, text);
+    try {
+        lurvik::StrToInt(text.toStdString());
+        QFAIL("converted");
+    } catch (const lurvik::Error& failure) {
+        QCOMPARE(QByteArray(failure.what()), "'" + text + "' is not a valid integer value");
+    }
+}
+
+void TestConversions::intToStr_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("zero") << 0 << "0"_ba;
+    QTest::newRow("positive") << 10 << "10"_ba;
+    QTest::newRow("negative") << -3 << "-3"_ba;
+    QTest::newRow("lower bound") << -2147483647 - 1 << "-2147483648"_ba;
+}
+
+void TestConversions::intToStr()
+{
+    QFETCH(int, value);
+    QTEST(QByteArray::fromStdString(lurvik::IntToStr(value)), "text");
+}
+
+void TestConversions::fullStop_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("shown");
+
+    QTest::newRow("ends in a letter") << "'   ' is not a valid integer value"_ba
+                                      << "'   ' is not a valid integer value."_ba;
+    QTest::newRow("ends in a full stop") << "Done."_ba << "Done."_ba;
+    QTest::newRow("ends in a digit") << "code 5"_ba << "code 5."_ba;
+    QTest::newRow("ends in a blank") << "value "_ba << "value "_ba;
+    QTest::newRow("ends in a quote") << "'x'"_ba << "'x'"_ba;
+    QTest::newRow("ends in a Cyrillic letter") << "ошибка"_ba << "ошибка."_ba;
+    QTest::newRow("empty") << ""_ba << ""_ba;
+}
+
+void TestConversions::fullStop()
+{
+    QFETCH(QByteArray, message);
+    QTEST(QByteArray::fromStdString(lurvik::withFullStop(message.toStdString())), "shown");
+}
+
+QTEST_APPLESS_MAIN(TestConversions)
+#include "tst_conversions.moc"

@@ -38,7 +38,6 @@ void keepClearOfBuddy(QLabel* label)
     const QWidget* field = label->buddy();
     if (!field)
         return;
-    label->adjustSize();
     QFont font = label->font();
     while (label->geometry().right() >= field->x() && font.pixelSize() > 1) {
         font.setPixelSize(font.pixelSize() - 1);
@@ -61,8 +60,10 @@ void applyDesignedFonts(QWidget* window)
         if (child->testAttribute(Qt::WA_SetFont))
             child->setFont(designedFont(child->font()));
     }
-    for (QLabel* label : window->findChildren<QLabel*>())
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        label->adjustSize();
         keepClearOfBuddy(label);
+    }
 }
 
 } // namespace lurvik

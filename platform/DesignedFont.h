@@ -11,8 +11,9 @@ bool loadDesignedFace();
 
 // The windows are laid out in pixels at 96 per inch, so their fonts are
 // turned into pixel sizes at that resolution whatever the screen's. A size
-// the designed face lacks falls back to a scalable face, and a label that
-// would then run into its buddy field is made smaller until it does not.
+// the designed face lacks falls back to a scalable face. Labels then fit
+// themselves to their text, and one that would run into its buddy field is
+// made smaller until it does not.
 void applyDesignedFonts(QWidget* window);
 
 } // namespace lurvik

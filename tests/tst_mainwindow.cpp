@@ -1,0 +1,249 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "DesignedFont.h"
+#include "MaskEdit.h"
+#include "QtTimer.h"
+#include "Settings.h"
+#include "Timer_lurvik.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int FitsItsText = -1;
+
+QString shownText(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* field = qobject_cast<const lurvik::MaskEdit*>(control))
+        return field->maskedText();
+    return {};
+}
+
+// The phase labels and the fields they name.
+const QList<std::pair<QString, QString>> PhaseLabels = {
+    {u"Label1"_s, u"MaskEdit1"_s},
+    {u"Label2"_s, u"MaskEdit2"_s},
+    {u"Label3"_s, u"MaskEdit3"_s},
+    {u"Label4"_s, u"MaskEdit4"_s},
+};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void window();
+    void controls_data();
+    void controls();
+    void memoHoldsTheInstructions();
+    void tabOrder();
+    void startsIdle();
+    void labelsStayClearOfTheirFields_data();
+    void labelsStayClearOfTheirFields();
+    void fieldsAreNamedByTheirPhase();
+    void realTimeCycleWithOneSecondPhases();
+};
+
+void TestMainWindow::initTestCase()
+{
+    QApplication::setApplicationName(u"Lurvik"_s);
+    QVERIFY2(lurvik::loadDesignedFace(), "the designed face (Debian's fonts-wine) is not installed");
+}
+
+void TestMainWindow::window()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), u"Lurvik"_s);
+    QCOMPARE(form.pos(), QPoint(160, 138));
+    QCOMPARE(form.size(), QSize(289, 255));
+    QCOMPARE(form.font().family(), u"MS Sans Serif"_s);
+    QCOMPARE(form.font().pixelSize(), 11);
+}
+
+void TestMainWindow::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor plain;
+    QTest::newRow("Label1") << u"Label1"_s << "QLabel"_ba << QRect(88, 140, 75, 13) << u" глубокий вдох"_s << 11 << plain;
+    QTest::newRow("Label2") << u"Label2"_s << "QLabel"_ba << QRect(66, 158, 97, 13) << u"Задержка дыхания"_s << 11
+                            << plain;
+    QTest::newRow("Label3") << u"Label3"_s << "QLabel"_ba << QRect(86, 176, 75, 13) << u" полный выдох"_s << 11 << plain;
+    QTest::newRow("Label4") << u"Label4"_s << "QLabel"_ba << QRect(12, 194, 152, 13)
+                            << u"Задержка дыхания на выдохе"_s << 11 << plain;
+    // Drawn in the fallback face, whose "---" is not the designed 15 x 20.
+    QTest::newRow("Label5") << u"Label5"_s << "QLabel"_ba << QRect(4, 212, FitsItsText, FitsItsText) << u"---"_s
+                            << 16 << QColor(Qt::red);
+    QTest::newRow("Label6") << u"Label6"_s << "QLabel"_ba << QRect(4, 238, 9, 13) << u"---"_s << 11 << plain;
+    QTest::newRow("Memo1") << u"Memo1"_s << "QPlainTextEdit"_ba << QRect(4, 2, 281, 129) << QString() << 11 << plain;
+    QTest::newRow("Button1") << u"Button1"_s << "QPushButton"_ba << QRect(210, 140, 61, 65) << u"СТАРТ"_s << 11
+                             << plain;
+    QTest::newRow("MaskEdit1") << u"MaskEdit1"_s << "lurvik::MaskEdit"_ba << QRect(166, 136, 27, 15) << u" 10"_s
+                               << 11 << plain;
+    QTest::newRow("MaskEdit2") << u"MaskEdit2"_s << "lurvik::MaskEdit"_ba << QRect(166, 156, 27, 15) << u" 10"_s
+                               << 11 << plain;
+    QTest::newRow("MaskEdit3") << u"MaskEdit3"_s << "lurvik::MaskEdit"_ba << QRect(166, 174, 25, 15) << u" 10"_s
+                               << 11 << plain;
+    QTest::newRow("MaskEdit4") << u"MaskEdit4"_s << "lurvik::MaskEdit"_ba << QRect(166, 192, 27, 15) << u" 10"_s
+                               << 11 << plain;
+    QTest::newRow("Button2") << u"Button2"_s << "QPushButton"_ba << QRect(262, 232, 27, 23) << u"?"_s << 19
+                             << QColor(Qt::blue);
+}
+
+void TestMainWindow::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QColor, colour);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto* control = form.findChild<QWidget*>(name);
+    QVERIFY(control);
+
+    QTEST(QByteArray(control->metaObject()->className()), "kind");
+    QCOMPARE(control->pos(), geometry.topLeft());
+    QCOMPARE(control->size(), geometry.width() == FitsItsText ? control->sizeHint() : geometry.size());
+    QTEST(shownText(control), "text");
+    QTEST(control->font().pixelSize(), "pixelSize");
+    if (colour.isValid()) {
+        const auto role = qobject_cast<const QAbstractButton*>(control) ? QPalette::ButtonText : QPalette::WindowText;
+        QCOMPARE(control->palette().color(role), colour);
+    }
+}
+
+void TestMainWindow::memoHoldsTheInstructions()
+{
+    TForm1 form;
+    const auto* memo = form.findChild<QPlainTextEdit*>(u"Memo1"_s);
+    QVERIFY(memo);
+    const QStringList expected = {
+        u"Программа - таймер для тренеровки дыхания."_s,
+        u"упражнение 10-10-10-10 дыхательный цикл "_s,
+        QString(),
+        QStringLiteral(LURVIK_FORUM_URL),
+        QString(),
+        u"1. Сделайте глубокий вдох в течении 10 секунд "_s,
+        u"2. Задержите дыхание на 10 секунд "_s,
+        u"3. Осуществите полный выдох в течении 10 секунд "_s,
+        u"4. Задержите дыхание на выдохе на 10 секунд"_s,
+    };
+    QCOMPARE(memo->toPlainText().split(u'\n'), expected);
+    QVERIFY(!memo->isReadOnly());
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+void TestMainWindow::tabOrder()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList order;
+    for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w->objectName();
+    }
+    QCOMPARE(order, (QStringList{u"Memo1"_s, u"Button1"_s, u"MaskEdit1"_s, u"MaskEdit2"_s, u"MaskEdit3"_s,
+                                 u"MaskEdit4"_s, u"Button2"_s}));
+}
+
+void TestMainWindow::startsIdle()
+{
+    TForm1 form;
+    for (const QString& name : {u"Timer1"_s, u"Timer2"_s, u"Timer3"_s, u"Timer4"_s, u"Timer5"_s}) {
+        const auto* timer = form.findChild<lurvik::QtTimer*>(name);
+        QVERIFY2(timer, qPrintable(name));
+        QVERIFY(!timer->enabled());
+        QCOMPARE(timer->interval(), 1000u);
+    }
+}
+
+void TestMainWindow::labelsStayClearOfTheirFields_data()
+{
+    QTest::addColumn<bool>("designedFace");
+    QTest::newRow("designed face") << true;
+    QTest::newRow("fallback face") << false;
+}
+
+void TestMainWindow::labelsStayClearOfTheirFields()
+{
+    QFETCH(bool, designedFace);
+    if (!designedFace)
+        QFontDatabase::removeAllApplicationFonts();
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const auto& [labelName, fieldName] : PhaseLabels) {
+        const auto* label = form.findChild<QLabel*>(labelName);
+        const auto* field = form.findChild<QWidget*>(fieldName);
+        QVERIFY(label && field);
+        QCOMPARE(label->buddy(), field);
+        QVERIFY2(!label->geometry().intersects(field->geometry()), qPrintable(labelName));
+        // Not clipped either: the whole text fits the label.
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    }
+    if (!designedFace)
+        QVERIFY(lurvik::loadDesignedFace());
+}
+
+void TestMainWindow::fieldsAreNamedByTheirPhase()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const auto& [labelName, fieldName] : PhaseLabels) {
+        auto* field = form.findChild<QWidget*>(fieldName);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), form.findChild<QLabel*>(labelName)->text());
+    }
+}
+
+void TestMainWindow::realTimeCycleWithOneSecondPhases()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const QString& name : {u"MaskEdit1"_s, u"MaskEdit2"_s, u"MaskEdit3"_s, u"MaskEdit4"_s})
+        form.findChild<lurvik::MaskEdit*>(name)->setMaskedText(u"  1"_s);
+    auto* button = form.findChild<QPushButton*>(u"Button1"_s);
+    const auto* countdown = form.findChild<QLabel*>(u"Label5"_s);
+    const auto* cycles = form.findChild<QLabel*>(u"Label6"_s);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->text(), u"СТОП"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Глубокий вдох 1"_s, 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Задержка дыхания 1"_s, 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Полный выдох 1"_s, 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Задержка дыхания на выдохе 1"_s, 1500);
+    QCOMPARE(cycles->text(), u"---"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(cycles->text(), u"количество повторений 1"_s, 1000);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->text(), u"СТАРТ"_s);
+    QCOMPARE(countdown->text(), u"---"_s);
+    QCOMPARE(cycles->text(), u"количество повторений 1"_s);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -235,8 +235,9 @@ void TestMainWindow::realTimeCycleWithOneSecondPhases()
     QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Глубокий вдох 1"_s, 1500);
     QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Задержка дыхания 1"_s, 1500);
     QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Полный выдох 1"_s, 1500);
-    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Задержка дыхания на выдохе 1"_s, 1500);
     QCOMPARE(cycles->text(), u"---"_s);
+    // The last phase's only display and the end of the cycle fall due together.
+    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Задержка дыхания на выдохе 1"_s, 1500);
     QTRY_COMPARE_WITH_TIMEOUT(cycles->text(), u"количество повторений 1"_s, 1000);
 
     QTest::mouseClick(button, Qt::LeftButton);

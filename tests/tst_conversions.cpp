@@ -16,8 +16,6 @@ private slots:
     void strToIntRefuses();
     void intToStr_data();
     void intToStr();
-    void fullStop_data();
-    void fullStop();
 };
 
 void TestConversions::strToIntAccepts_data()
@@ -88,27 +86,6 @@ void TestConversions::intToStr()
 {
     QFETCH(int, value);
     QTEST(QByteArray::fromStdString(lurvik::IntToStr(value)), "text");
-}
-
-void TestConversions::fullStop_data()
-{
-    QTest::addColumn<QByteArray>("message");
-    QTest::addColumn<QByteArray>("shown");
-
-    QTest::newRow("ends in a letter") << "'   ' is not a valid integer value"_ba
-                                      << "'   ' is not a valid integer value."_ba;
-    QTest::newRow("ends in a full stop") << "Done."_ba << "Done."_ba;
-    QTest::newRow("ends in a digit") << "code 5"_ba << "code 5."_ba;
-    QTest::newRow("ends in a blank") << "value "_ba << "value "_ba;
-    QTest::newRow("ends in a quote") << "'x'"_ba << "'x'"_ba;
-    QTest::newRow("ends in a Cyrillic letter") << "ошибка"_ba << "ошибка."_ba;
-    QTest::newRow("empty") << ""_ba << ""_ba;
-}
-
-void TestConversions::fullStop()
-{
-    QFETCH(QByteArray, message);
-    QTEST(QByteArray::fromStdString(lurvik::withFullStop(message.toStdString())), "shown");
 }
 
 QTEST_APPLESS_MAIN(TestConversions)

@@ -16,7 +16,7 @@ run: configure
 test: configure
 	tools/install-deps test
 	cmake --build $(BUILD)
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
+	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
 
 screenshot: configure
 	tools/install-deps run screenshot

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
 using lurvik::Timer;
 
 namespace {
@@ -18,37 +19,39 @@ constexpr std::uint32_t Period = 100;
 class Backend {
 public:
     virtual ~Backend() = default;
+    virtual Timer& timer() = 0;
     virtual void wait(std::int64_t ms) = 0;
-    Timer& timer() { return *timer_; }
-    int ticks = 0;
 
     void bind()
     {
-        timer_->setOnTimer([this] { ++ticks; });
+        timer().setOnTimer([this] { ++ticks; });
     }
 
-protected:
-    std::unique_ptr<Timer> timer_;
+    int ticks = 0;
 };
 
 class Simulated final : public Backend {
 public:
-    Simulated() { timer_ = std::make_unique<lurvik::testing::SimulatedTimer>(clock_); }
+    Timer& timer() override { return timer_; }
     void wait(std::int64_t ms) override { clock_.advance(ms); }
 
 private:
     lurvik::testing::SimulatedClock clock_;
+    lurvik::testing::SimulatedTimer timer_{clock_};
 };
 
 class Real final : public Backend {
 public:
-    Real() { timer_ = std::make_unique<lurvik::QtTimer>(); }
+    Timer& timer() override { return timer_; }
     void wait(std::int64_t ms) override { QTest::qWait(static_cast<int>(ms)); }
+
+private:
+    lurvik::QtTimer timer_;
 };
 
 std::unique_ptr<Backend> makeBackend(const QString& kind)
 {
-    if (kind == QLatin1String("simulated"))
+    if (kind == u"simulated"_s)
         return std::make_unique<Simulated>();
     return std::make_unique<Real>();
 }
@@ -70,14 +73,18 @@ private slots:
     void disablingStopsAndEnablingStartsAfresh();
 
 private:
-    std::unique_ptr<Backend> backend() const { return makeBackend(QTest::currentDataTag()); }
+    std::unique_ptr<Backend> backend() const
+    {
+        QFETCH_GLOBAL(QString, kind);
+        return makeBackend(kind);
+    }
 };
 
 void TestTimerContract::initTestCase_data()
 {
-    QTest::addColumn<bool>("unused");
-    QTest::newRow("simulated") << true;
-    QTest::newRow("qt") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("simulated") << u"simulated"_s;
+    QTest::newRow("qt") << u"qt"_s;
 }
 
 void TestTimerContract::newTimerIsStoppedAtOneSecond()

@@ -1,0 +1,201 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "LinkLabel.h"
+#include "Lurvik.h"
+#include "Settings.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+// Stands in for the desktop's browser: notes each address it is asked to open.
+class Browser : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsHiddenAndQuestionMarkShowsIt();
+    void secondPressChangesNothing();
+    void closeHidesAndKeepsWhatWasTyped();
+    void onlyTheMainWindowEndsTheProgram();
+    void window();
+    void controls_data();
+    void controls();
+    void linkOpensTheAuthorsPage();
+    void failedOpenReportsNothing();
+
+private:
+    void pressQuestionMark() { QTest::mouseClick(program->Form1.findChild<QPushButton*>(u"Button2"_s), Qt::LeftButton); }
+    void clickLink() { QTest::mouseClick(program->Form2.findChild<QLabel*>(u"Label2"_s), Qt::LeftButton); }
+
+    std::unique_ptr<Lurvik> program;
+};
+
+void TestAbout::initTestCase()
+{
+    initializeApplication();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestAbout::init()
+{
+    program = std::make_unique<Lurvik>();
+    program->Form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&program->Form1));
+}
+
+void TestAbout::cleanup()
+{
+    program.reset();
+}
+
+void TestAbout::startsHiddenAndQuestionMarkShowsIt()
+{
+    QVERIFY(!program->Form2.isVisible());
+    pressQuestionMark();
+    QVERIFY(program->Form2.isVisible());
+    QCOMPARE(program->Form2.pos(), QPoint(352, 178));
+    QVERIFY(program->Form1.isVisible());
+}
+
+void TestAbout::secondPressChangesNothing()
+{
+    pressQuestionMark();
+    QVERIFY(QTest::qWaitForWindowExposed(&program->Form2));
+    program->Form1.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &program->Form1);
+
+    pressQuestionMark();
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), &program->Form1);
+    int aboutWindows = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        aboutWindows += window->inherits("TForm2") && window->isVisible() ? 1 : 0;
+    QCOMPARE(aboutWindows, 1);
+}
+
+void TestAbout::closeHidesAndKeepsWhatWasTyped()
+{
+    pressQuestionMark();
+    auto* email = program->Form2.findChild<QLineEdit*>(u"Edit1"_s);
+    email->setText(u"me@example.net"_s);
+    program->Form2.move(400, 300);
+    QVERIFY(program->Form2.close());
+    QVERIFY(!program->Form2.isVisible());
+
+    pressQuestionMark();
+    QVERIFY(program->Form2.isVisible());
+    QCOMPARE(email->text(), u"me@example.net"_s);
+    QCOMPARE(program->Form2.pos(), QPoint(400, 300));
+}
+
+void TestAbout::onlyTheMainWindowEndsTheProgram()
+{
+    // The program ends when the event loop does, so this runs one.
+    QApplication::setQuitOnLastWindowClosed(true);
+    bool runningAfterAboutClosed = false;
+    QTimer::singleShot(0, &program->Form1, [this] {
+        pressQuestionMark();
+        program->Form2.close();
+    });
+    QTimer::singleShot(100, &program->Form1, [this, &runningAfterAboutClosed] {
+        runningAfterAboutClosed = program->Form1.isVisible();
+        pressQuestionMark();
+        program->Form1.close();
+    });
+    QTimer::singleShot(5000, qApp, [] { QApplication::exit(1); });
+    const int exitCode = QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QVERIFY(runningAfterAboutClosed);
+    QCOMPARE(exitCode, 0);
+}
+
+void TestAbout::window()
+{
+    const TForm2& about = program->Form2;
+    QCOMPARE(about.windowTitle(), u"Автор"_s);
+    QCOMPARE(about.size(), QSize(129, 64));
+    QCOMPARE(about.font().family(), u"MS Sans Serif"_s);
+    QCOMPARE(about.font().pixelSize(), 11);
+}
+
+void TestAbout::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<Qt::FocusPolicy>("focus");
+
+    // The credit line is a build setting, so its label is as wide as its text.
+    QTest::newRow("Label1") << u"Label1"_s << "QLabel"_ba << QPoint(8, 6) << QSize() << QStringLiteral(LURVIK_AUTHOR_CREDIT)
+                            << QColor() << false << Qt::NoFocus;
+    QTest::newRow("Label2") << u"Label2"_s << "lurvik::LinkLabel"_ba << QPoint(12, 48) << QSize(103, 13)
+                            << u"другие мои проекты"_s << QColor(Qt::blue) << true << Qt::NoFocus;
+    QTest::newRow("Edit1") << u"Edit1"_s << "QLineEdit"_ba << QPoint(6, 24) << QSize(115, 19)
+                           << QStringLiteral(LURVIK_AUTHOR_EMAIL) << QColor() << false << Qt::StrongFocus;
+}
+
+void TestAbout::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(QColor, colour);
+    const auto* control = program->Form2.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QTEST(QByteArray(control->metaObject()->className()), "kind");
+    QTEST(control->pos(), "position");
+    QCOMPARE(control->size(), size.isValid() ? size : control->sizeHint());
+    const auto* label = qobject_cast<const QLabel*>(control);
+    QTEST(label ? label->text() : qobject_cast<const QLineEdit*>(control)->text(), "text");
+    QCOMPARE(control->font().pixelSize(), 11);
+    QTEST(control->font().underline(), "underline");
+    QTEST(control->focusPolicy(), "focus");
+    if (colour.isValid())
+        QCOMPARE(control->palette().color(QPalette::WindowText), colour);
+}
+
+void TestAbout::linkOpensTheAuthorsPage()
+{
+    Browser browser;
+    QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
+    pressQuestionMark();
+    clickLink();
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral(LURVIK_AUTHOR_PAGE_URL))});
+}
+
+void TestAbout::failedOpenReportsNothing()
+{
+    // The offscreen platform has no desktop services, so every open fails here.
+    pressQuestionMark();
+    clickLink();
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(program->Form2.isVisible());
+    QVERIFY(program->Form1.isVisible());
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

@@ -10,7 +10,9 @@ namespace lurvik {
 std::int32_t StrToInt(std::string_view text)
 {
     const auto fail = [text] {
-        return Error("'" + std::string(text) + "' is not a valid integer value");
+        std::string message = "'";
+        message.append(text).append("' is not a valid integer value");
+        return Error(message);
     };
 
     std::string_view rest = text;

@@ -4,25 +4,31 @@
 #include "Timer.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <chrono>
 
 namespace lurvik {
 
+class TimerSchedule;
+
 // lurvik::Timer on Qt's event loop.
 //
 // QTimer alone does not keep the contract: a new one has interval 0, which
 // fires continuously instead of never; setInterval() with the same value and
-// start() both restart it; and its default coarse type fires up to 5 % early.
-// So this keeps its own interval and due time, and arms a precise single-shot
-// QTimer for each period. Due times stay on the grid of the period's start, so
-// ticks do not drift by the handler's run time or the wake-up latency.
+// start() both restart it; and it wakes late by up to a millisecond of
+// rounding plus the kernel's poll slack (0.1 % of the wait), which adds up
+// over hours when each phase starts from the end of the one before. So every
+// QtTimer keeps its own due time on the grid of its period's start, and one
+// shared schedule rings a single alarm at the earliest due time. Ticks due
+// together fire in the order their periods started, as on virtual time.
 class QtTimer final : public QObject, public Timer {
     Q_OBJECT
 
 public:
+    using Clock = std::chrono::steady_clock;
+
     explicit QtTimer(QObject* parent = nullptr);
+    ~QtTimer() override;
 
     std::uint32_t interval() const override { return interval_; }
     void setInterval(std::uint32_t milliseconds) override;
@@ -30,19 +36,25 @@ public:
     void setEnabled(bool enabled) override;
     void setOnTimer(Handler handler) override;
 
+#ifdef LURVIK_BENCH_SEAMS
+    // Benchmark builds only: called with the time of every tick, before its handler.
+    using TickTrace = std::function<void(const QtTimer& timer, Clock::time_point tick)>;
+    static void setTickTrace(TickTrace trace);
+#endif
+
 private:
-    using Clock = std::chrono::steady_clock;
+    friend class TimerSchedule;
 
     bool ticking() const { return enabled_ && interval_ != 0 && onTimer_; }
     void restartPeriod();
-    void arm();
-    void wake();
+    void tick();
 
+    TimerSchedule& schedule_;
     std::uint32_t interval_ = DefaultInterval;
     bool enabled_ = false;
     Handler onTimer_;
     Clock::time_point due_;
-    QTimer alarm_;
+    std::uint64_t startOrder_ = 0;
 };
 
 } // namespace lurvik

@@ -1,0 +1,249 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+//
+// Measures the real program: its windows, Qt timers and event loop.
+//   lurvik_bench timing SECONDS_PER_PHASE RUN_SECONDS
+//   lurvik_bench startup RUNS
+//   lurvik_bench run RUN_SECONDS
+#include "Lurvik.h"
+#include "MaskEdit.h"
+#include "QtTimer.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = lurvik::QtTimer::Clock;
+using Ms = std::chrono::duration<double, std::milli>;
+
+struct Summary {
+    double median, p99, max;
+};
+
+// Nearest-rank percentiles.
+Summary summarize(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const auto at = [&values](double p) {
+        const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+        return values[rank];
+    };
+    return {at(0.5), at(0.99), values.back()};
+}
+
+void print(const char* what, const std::vector<double>& values)
+{
+    if (values.empty()) {
+        std::printf("  %-36s no samples\n", what);
+        return;
+    }
+    const Summary s = summarize(values);
+    std::printf("  %-36s median %7.3f  p99 %7.3f  max %7.3f ms  (%zu samples)\n", what, s.median, s.p99, s.max,
+                values.size());
+}
+
+void setLengths(Lurvik& program, int seconds)
+{
+    const QString text = QStringLiteral("%1").arg(seconds, 3);
+    for (const char* name : {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4"})
+        program.Form1.findChild<lurvik::MaskEdit*>(QString::fromLatin1(name))->setMaskedText(text);
+}
+
+void pressStart(Lurvik& program)
+{
+    program.Form1.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+}
+
+void runFor(double seconds)
+{
+    QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, &QCoreApplication::quit);
+    QApplication::exec();
+}
+
+int timing(int phaseSeconds, double runSeconds)
+{
+    Lurvik program;
+    program.Form1.show();
+    setLengths(program, phaseSeconds);
+
+    std::vector<Clock::time_point> displays;
+    std::vector<Clock::time_point> phaseEnds;
+    lurvik::QtTimer::setTickTrace([&](const lurvik::QtTimer& timer, Clock::time_point tick) {
+        (timer.objectName() == QLatin1String("Timer5") ? displays : phaseEnds).push_back(tick);
+    });
+    const Clock::time_point start = Clock::now();
+    pressStart(program);
+    runFor(runSeconds);
+
+    const Ms phase{std::chrono::seconds(phaseSeconds)};
+    std::vector<double> displayOffsets;
+    for (std::size_t i = 0; i < displays.size(); ++i)
+        displayOffsets.push_back((Ms(displays[i] - start) - Ms(std::chrono::seconds(i + 1))).count());
+    std::vector<double> lengthErrors;
+    Clock::time_point previous = start;
+    for (const Clock::time_point end : phaseEnds) {
+        lengthErrors.push_back((Ms(end - previous) - phase).count());
+        previous = end;
+    }
+
+    std::printf("timing: %d-second phases for %.0f s\n", phaseSeconds, runSeconds);
+    print("phase length error", lengthErrors);
+    print("display offset from START's grid", displayOffsets);
+    if (!phaseEnds.empty()) {
+        const double lag = (Ms(phaseEnds.back() - start) - phase * static_cast<double>(phaseEnds.size())).count();
+        const double perPhase = lag / static_cast<double>(phaseEnds.size());
+        std::printf("  %-36s %7.3f ms after %zu phases (%.4f ms a phase)\n", "phase changes behind the grid", lag,
+                    phaseEnds.size(), perPhase);
+        // The countdown shows L..1 until the phase ends lag a whole display second behind.
+        if (perPhase > 0)
+            std::printf("  %-36s %.1f hours of %d-second phases\n", "countdown stays L..1 for",
+                        1000.0 / perPhase * phaseSeconds / 3600.0, phaseSeconds);
+    }
+    return 0;
+}
+
+long rssKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+double seconds(const timeval& t)
+{
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+int run(double runSeconds)
+{
+    Lurvik program;
+    program.Form1.show();
+    setLengths(program, 1);
+    pressStart(program);
+    // Let start-up settle before measuring the steady state.
+    runFor(2);
+
+    const long rssBefore = rssKiB();
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    runFor(runSeconds);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const long rssAfter = rssKiB();
+
+    const double cpu = seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime)
+        - seconds(before.ru_stime);
+    const double wakeups = static_cast<double>(after.ru_nvcsw - before.ru_nvcsw) / runSeconds;
+    std::printf("running: 1-second phases for %.0f s\n", runSeconds);
+    std::printf("  %-36s %.3f s (%.4f %% of one core)\n", "CPU time", cpu, 100.0 * cpu / runSeconds);
+    std::printf("  %-36s %.2f a second\n", "wake-ups (voluntary switches)", wakeups);
+    std::printf("  %-36s %ld KiB at start, %ld KiB at end\n", "resident memory", rssBefore, rssAfter);
+    return 0;
+}
+
+// The program's own start-up; reports the moment of the main window's first paint.
+int firstPaint()
+{
+    Lurvik program;
+    struct PaintWatch : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
+                std::fflush(stdout);
+                std::_Exit(0);
+            }
+            return false;
+        }
+    } watch;
+    program.Form1.installEventFilter(&watch);
+    program.Form1.show();
+    return QApplication::exec();
+}
+
+int startup(const char* self, int runs)
+{
+    std::vector<double> times;
+    long peakKiB = 0;
+    for (int i = 0; i < runs; ++i) {
+        int out[2];
+        if (pipe(out) != 0)
+            return 1;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        char mode[] = "first-paint";
+        char* argv[] = {const_cast<char*>(self), mode, nullptr};
+        timespec spawned{};
+        clock_gettime(CLOCK_MONOTONIC, &spawned);
+        pid_t child = 0;
+        if (posix_spawn(&child, self, &actions, nullptr, argv, environ) != 0)
+            return 1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        char buffer[64] = {};
+        const ssize_t got = read(out[0], buffer, sizeof buffer - 1);
+        close(out[0]);
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "startup: run %d failed\n", i);
+            return 1;
+        }
+        const long long painted = std::atoll(buffer);
+        const long long from = static_cast<long long>(spawned.tv_sec) * 1'000'000'000LL + spawned.tv_nsec;
+        times.push_back(static_cast<double>(painted - from) / 1e6);
+        peakKiB = std::max(peakKiB, usage.ru_maxrss);
+    }
+    std::printf("startup on %s: exec to the main window's first paint, %d runs\n",
+                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "the default platform" : qgetenv("QT_QPA_PLATFORM").constData(),
+                runs);
+    print("exec to first paint", times);
+    std::printf("  %-36s %.1f MiB\n", "peak resident memory", static_cast<double>(peakKiB) / 1024.0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "startup" && argc == 3)
+        return startup(argv[0], std::atoi(argv[2]));
+
+    QApplication application(argc, argv);
+    initializeApplication();
+    if (mode == "first-paint")
+        return firstPaint();
+    if (mode == "timing" && argc == 4)
+        return timing(std::atoi(argv[2]), std::atof(argv[3]));
+    if (mode == "run" && argc == 3)
+        return run(std::atof(argv[2]));
+    std::fprintf(stderr, "usage: %s timing SECONDS_PER_PHASE RUN_SECONDS | startup RUNS | run RUN_SECONDS\n", argv[0]);
+    return 2;
+}

@@ -3,7 +3,7 @@
 // Measures the real program: its windows, Qt timers and event loop.
 //   lurvik_bench timing SECONDS_PER_PHASE RUN_SECONDS
 //   lurvik_bench startup RUNS
-//   lurvik_bench run RUN_SECONDS
+//   lurvik_bench run SECONDS_PER_PHASE RUN_SECONDS
 #include "Lurvik.h"
 #include "MaskEdit.h"
 #include "QtTimer.h"
@@ -135,11 +135,11 @@ double seconds(const timeval& t)
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
-int run(double runSeconds)
+int run(int phaseSeconds, double runSeconds)
 {
     Lurvik program;
     program.Form1.show();
-    setLengths(program, 1);
+    setLengths(program, phaseSeconds);
     pressStart(program);
     // Let start-up settle before measuring the steady state.
     runFor(2);
@@ -155,19 +155,16 @@ int run(double runSeconds)
     const double cpu = seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime)
         - seconds(before.ru_stime);
     const double wakeups = static_cast<double>(after.ru_nvcsw - before.ru_nvcsw) / runSeconds;
-    std::printf("running: 1-second phases for %.0f s\n", runSeconds);
+    std::printf("running: %d-second phases for %.0f s\n", phaseSeconds, runSeconds);
     std::printf("  %-36s %.3f s (%.4f %% of one core)\n", "CPU time", cpu, 100.0 * cpu / runSeconds);
     std::printf("  %-36s %.2f a second\n", "wake-ups (voluntary switches)", wakeups);
     std::printf("  %-36s %ld KiB at start, %ld KiB at end\n", "resident memory", rssBefore, rssAfter);
     return 0;
 }
 
-// The program's own start-up; reports the moment of the main window's first paint.
-int firstPaint()
-{
-    Lurvik program;
-    struct PaintWatch : QObject {
-        bool eventFilter(QObject*, QEvent* event) override
+// Reports the moment of a window's first paint, then ends the process.
+struct PaintWatch : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
         {
             if (event->type() == QEvent::Paint) {
                 timespec now{};
@@ -178,13 +175,31 @@ int firstPaint()
             }
             return false;
         }
-    } watch;
+};
+
+// The program's own start-up, up to the main window's first paint.
+int firstPaint()
+{
+    initializeApplication();
+    Lurvik program;
+    PaintWatch watch;
     program.Form1.installEventFilter(&watch);
     program.Form1.show();
     return QApplication::exec();
 }
 
-int startup(const char* self, int runs)
+// The baseline: an empty window of the same size, with nothing of ours.
+int bareFirstPaint()
+{
+    QWidget window;
+    window.resize(289, 255);
+    PaintWatch watch;
+    window.installEventFilter(&watch);
+    window.show();
+    return QApplication::exec();
+}
+
+int startup(const char* self, const char* childMode, int runs)
 {
     std::vector<double> times;
     long peakKiB = 0;
@@ -196,8 +211,7 @@ int startup(const char* self, int runs)
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        char mode[] = "first-paint";
-        char* argv[] = {const_cast<char*>(self), mode, nullptr};
+        char* argv[] = {const_cast<char*>(self), const_cast<char*>(childMode), nullptr};
         timespec spawned{};
         clock_gettime(CLOCK_MONOTONIC, &spawned);
         pid_t child = 0;
@@ -220,9 +234,10 @@ int startup(const char* self, int runs)
         times.push_back(static_cast<double>(painted - from) / 1e6);
         peakKiB = std::max(peakKiB, usage.ru_maxrss);
     }
-    std::printf("startup on %s: exec to the main window's first paint, %d runs\n",
+    const bool bare = std::string(childMode) == "first-paint-bare";
+    std::printf("startup on %s, %s: exec to first paint, %d runs\n",
                 qgetenv("QT_QPA_PLATFORM").isEmpty() ? "the default platform" : qgetenv("QT_QPA_PLATFORM").constData(),
-                runs);
+                bare ? "an empty Qt window for comparison" : "Lurvik's main window", runs);
     print("exec to first paint", times);
     std::printf("  %-36s %.1f MiB\n", "peak resident memory", static_cast<double>(peakKiB) / 1024.0);
     return 0;
@@ -233,17 +248,21 @@ int startup(const char* self, int runs)
 int main(int argc, char* argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "startup" && argc == 3)
-        return startup(argv[0], std::atoi(argv[2]));
+    if (mode == "startup" && argc == 3) {
+        const int runs = std::atoi(argv[2]);
+        return startup(argv[0], "first-paint", runs) | startup(argv[0], "first-paint-bare", runs);
+    }
 
     QApplication application(argc, argv);
-    initializeApplication();
     if (mode == "first-paint")
         return firstPaint();
+    if (mode == "first-paint-bare")
+        return bareFirstPaint();
+    initializeApplication();
     if (mode == "timing" && argc == 4)
         return timing(std::atoi(argv[2]), std::atof(argv[3]));
-    if (mode == "run" && argc == 3)
-        return run(std::atof(argv[2]));
-    std::fprintf(stderr, "usage: %s timing SECONDS_PER_PHASE RUN_SECONDS | startup RUNS | run RUN_SECONDS\n", argv[0]);
+    if (mode == "run" && argc == 4)
+        return run(std::atoi(argv[2]), std::atof(argv[3]));
+    std::fprintf(stderr, "usage: %s timing|run SECONDS_PER_PHASE RUN_SECONDS | startup RUNS\n", argv[0]);
     return 2;
 }

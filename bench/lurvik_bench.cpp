@@ -152,8 +152,8 @@ int run(int phaseSeconds, double runSeconds)
     getrusage(RUSAGE_SELF, &after);
     const long rssAfter = rssKiB();
 
-    const double cpu = seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime)
-        - seconds(before.ru_stime);
+    const double cpu =
+        seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) - seconds(before.ru_stime);
     const double wakeups = static_cast<double>(after.ru_nvcsw - before.ru_nvcsw) / runSeconds;
     std::printf("running: %d-second phases for %.0f s\n", phaseSeconds, runSeconds);
     std::printf("  %-36s %.3f s (%.4f %% of one core)\n", "CPU time", cpu, 100.0 * cpu / runSeconds);
@@ -165,16 +165,16 @@ int run(int phaseSeconds, double runSeconds)
 // Reports the moment of a window's first paint, then ends the process.
 struct PaintWatch : QObject {
     bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint) {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
-                std::fflush(stdout);
-                std::_Exit(0);
-            }
-            return false;
+    {
+        if (event->type() == QEvent::Paint) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
+            std::fflush(stdout);
+            std::_Exit(0);
         }
+        return false;
+    }
 };
 
 // The program's own start-up, up to the main window's first paint.

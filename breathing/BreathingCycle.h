@@ -24,8 +24,8 @@ struct CycleState {
 // The controls of the main window that the cycle reads and writes.
 struct CycleControls {
     std::array<const TextSource*, 4> lengthFields; // seconds of phases 1..4
-    std::array<Timer*, 4> phaseTimers;              // one per phase, at most one runs
-    Timer* displayTimer;                            // the one-second countdown tick
+    std::array<Timer*, 4> phaseTimers;             // one per phase, at most one runs
+    Timer* displayTimer;                           // the one-second countdown tick
     CaptionTarget* countdownLine;
     CaptionTarget* cycleCountLine;
     CaptionTarget* startStopButton;

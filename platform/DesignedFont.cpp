@@ -20,8 +20,7 @@ const QString FallbackFamily = QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY);
 // one it still draws small, which shows as a shorter line than asked for.
 bool rendersAsAsked(const QFont& font)
 {
-    return QFontInfo(font).family() == font.family()
-        && QFontMetrics(font).height() >= font.pixelSize();
+    return QFontInfo(font).family() == font.family() && QFontMetrics(font).height() >= font.pixelSize();
 }
 
 QFont designedFont(QFont font)

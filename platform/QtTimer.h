@@ -45,7 +45,10 @@ public:
 private:
     friend class TimerSchedule;
 
-    bool ticking() const { return enabled_ && interval_ != 0 && onTimer_; }
+    bool ticking() const
+    {
+        return enabled_ && interval_ != 0 && onTimer_;
+    }
     void restartPeriod();
     void tick();
 

@@ -42,7 +42,10 @@ private slots:
     void failedOpenReportsNothing();
 
 private:
-    void pressQuestionMark() { QTest::mouseClick(program->Form1.findChild<QPushButton*>(u"Button2"_s), Qt::LeftButton); }
+    void pressQuestionMark()
+    {
+        QTest::mouseClick(program->Form1.findChild<QPushButton*>(u"Button2"_s), Qt::LeftButton);
+    }
     void clickLink() { QTest::mouseClick(program->Form2.findChild<QLabel*>(u"Label2"_s), Qt::LeftButton); }
 
     std::unique_ptr<Lurvik> program;
@@ -149,8 +152,8 @@ void TestAbout::controls_data()
     QTest::addColumn<Qt::FocusPolicy>("focus");
 
     // The credit line is a build setting, so its label is as wide as its text.
-    QTest::newRow("Label1") << u"Label1"_s << "QLabel"_ba << QPoint(8, 6) << QSize() << QStringLiteral(LURVIK_AUTHOR_CREDIT)
-                            << QColor() << false << Qt::NoFocus;
+    QTest::newRow("Label1") << u"Label1"_s << "QLabel"_ba << QPoint(8, 6) << QSize()
+                            << QStringLiteral(LURVIK_AUTHOR_CREDIT) << QColor() << false << Qt::NoFocus;
     QTest::newRow("Label2") << u"Label2"_s << "lurvik::LinkLabel"_ba << QPoint(12, 48) << QSize(103, 13)
                             << u"другие мои проекты"_s << QColor(Qt::blue) << true << Qt::NoFocus;
     QTest::newRow("Edit1") << u"Edit1"_s << "QLineEdit"_ba << QPoint(6, 24) << QSize(115, 19)

@@ -20,7 +20,10 @@ struct Field final : lurvik::TextSource {
 };
 
 struct Caption final : lurvik::CaptionTarget {
-    explicit Caption(const char* initial) : caption(QString::fromUtf8(initial)) {}
+    explicit Caption(const char* initial)
+        : caption(QString::fromUtf8(initial))
+    {
+    }
     void setCaption(const std::string& text) override { caption = QString::fromStdString(text); }
     QString caption;
 };
@@ -52,7 +55,10 @@ struct Rig {
         timers[4].setOnTimer([this] { cycle.Timer5Timer(); });
     }
 
-    void press() { clock.runReported([this] { cycle.Button1Click(); }); }
+    void press()
+    {
+        clock.runReported([this] { cycle.Button1Click(); });
+    }
     QStringList reports() const
     {
         QStringList shown;
@@ -96,18 +102,36 @@ void TestBreathingCycle::initialRun_data()
     QTest::addColumn<QString>("cycles");
     QTest::addColumn<QString>("button");
 
-    QTest::newRow("idle before the first display") << 999 << "---" << "---" << "СТОП";
-    QTest::newRow("first display a second after START") << 1000 << "Глубокий вдох 10" << "---" << "СТОП";
-    QTest::newRow("last second of the inhale") << 10000 << "Глубокий вдох 1" << "---" << "СТОП";
-    QTest::newRow("hold begins") << 11000 << "Задержка дыхания 10" << "---" << "СТОП";
-    QTest::newRow("exhale begins") << 21000 << "Полный выдох 10" << "---" << "СТОП";
-    QTest::newRow("hold after exhale begins") << 31000 << "Задержка дыхания на выдохе 10" << "---" << "СТОП";
-    QTest::newRow("cycle not yet complete") << 39999 << "Задержка дыхания на выдохе 2" << "---" << "СТОП";
+    QTest::newRow("idle before the first display") << 999 << "---"
+                                                   << "---"
+                                                   << "СТОП";
+    QTest::newRow("first display a second after START") << 1000 << "Глубокий вдох 10"
+                                                        << "---"
+                                                        << "СТОП";
+    QTest::newRow("last second of the inhale") << 10000 << "Глубокий вдох 1"
+                                               << "---"
+                                               << "СТОП";
+    QTest::newRow("hold begins") << 11000 << "Задержка дыхания 10"
+                                 << "---"
+                                 << "СТОП";
+    QTest::newRow("exhale begins") << 21000 << "Полный выдох 10"
+                                   << "---"
+                                   << "СТОП";
+    QTest::newRow("hold after exhale begins") << 31000 << "Задержка дыхания на выдохе 10"
+                                              << "---"
+                                              << "СТОП";
+    QTest::newRow("cycle not yet complete") << 39999 << "Задержка дыхания на выдохе 2"
+                                            << "---"
+                                            << "СТОП";
     QTest::newRow("first cycle complete") << 40000 << "Задержка дыхания на выдохе 1"
-                                          << "количество повторений 1" << "СТОП";
-    QTest::newRow("second cycle under way") << 41000 << "Глубокий вдох 10" << "количество повторений 1" << "СТОП";
+                                          << "количество повторений 1"
+                                          << "СТОП";
+    QTest::newRow("second cycle under way") << 41000 << "Глубокий вдох 10"
+                                            << "количество повторений 1"
+                                            << "СТОП";
     QTest::newRow("second cycle complete") << 80000 << "Задержка дыхания на выдохе 1"
-                                           << "количество повторений 2" << "СТОП";
+                                           << "количество повторений 2"
+                                           << "СТОП";
 }
 
 void TestBreathingCycle::initialRun()
@@ -191,10 +215,14 @@ void TestBreathingCycle::startWithUnconvertibleField_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("report");
 
-    QTest::newRow("empty field") << "   " << "'   ' is not a valid integer value.";
-    QTest::newRow("blanks after a digit") << "1  " << "'1  ' is not a valid integer value.";
-    QTest::newRow("blank after the digits") << "12 " << "'12 ' is not a valid integer value.";
-    QTest::newRow("blank between digits") << "1 2" << "'1 2' is not a valid integer value.";
+    QTest::newRow("empty field") << "   "
+                                 << "'   ' is not a valid integer value.";
+    QTest::newRow("blanks after a digit") << "1  "
+                                          << "'1  ' is not a valid integer value.";
+    QTest::newRow("blank after the digits") << "12 "
+                                            << "'12 ' is not a valid integer value.";
+    QTest::newRow("blank between digits") << "1 2"
+                                          << "'1 2' is not a valid integer value.";
 }
 
 void TestBreathingCycle::startWithUnconvertibleField()

@@ -71,12 +71,18 @@ void TestExceptionReport::fullStop_data()
 
     QTest::newRow("ends in a letter") << "'   ' is not a valid integer value"_ba
                                       << "'   ' is not a valid integer value."_ba;
-    QTest::newRow("ends in a full stop") << "Done."_ba << "Done."_ba;
-    QTest::newRow("ends in a digit") << "code 5"_ba << "code 5."_ba;
-    QTest::newRow("ends in a blank") << "value "_ba << "value "_ba;
-    QTest::newRow("ends in a quote") << "'x'"_ba << "'x'"_ba;
-    QTest::newRow("ends in a Cyrillic letter") << "ошибка"_ba << "ошибка."_ba;
-    QTest::newRow("empty") << ""_ba << ""_ba;
+    QTest::newRow("ends in a full stop") << "Done."_ba
+                                         << "Done."_ba;
+    QTest::newRow("ends in a digit") << "code 5"_ba
+                                     << "code 5."_ba;
+    QTest::newRow("ends in a blank") << "value "_ba
+                                     << "value "_ba;
+    QTest::newRow("ends in a quote") << "'x'"_ba
+                                     << "'x'"_ba;
+    QTest::newRow("ends in a Cyrillic letter") << "ошибка"_ba
+                                               << "ошибка."_ba;
+    QTest::newRow("empty") << ""_ba
+                           << ""_ba;
 }
 
 void TestExceptionReport::fullStop()

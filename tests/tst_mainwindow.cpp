@@ -84,27 +84,29 @@ void TestMainWindow::controls_data()
     QTest::addColumn<QColor>("colour");
 
     const QColor plain;
-    QTest::newRow("Label1") << u"Label1"_s << "QLabel"_ba << QRect(88, 140, 75, 13) << u" глубокий вдох"_s << 11 << plain;
+    QTest::newRow("Label1") << u"Label1"_s << "QLabel"_ba << QRect(88, 140, 75, 13) << u" глубокий вдох"_s << 11
+                            << plain;
     QTest::newRow("Label2") << u"Label2"_s << "QLabel"_ba << QRect(66, 158, 97, 13) << u"Задержка дыхания"_s << 11
                             << plain;
-    QTest::newRow("Label3") << u"Label3"_s << "QLabel"_ba << QRect(86, 176, 75, 13) << u" полный выдох"_s << 11 << plain;
-    QTest::newRow("Label4") << u"Label4"_s << "QLabel"_ba << QRect(12, 194, 152, 13)
-                            << u"Задержка дыхания на выдохе"_s << 11 << plain;
+    QTest::newRow("Label3") << u"Label3"_s << "QLabel"_ba << QRect(86, 176, 75, 13) << u" полный выдох"_s << 11
+                            << plain;
+    QTest::newRow("Label4") << u"Label4"_s << "QLabel"_ba << QRect(12, 194, 152, 13) << u"Задержка дыхания на выдохе"_s
+                            << 11 << plain;
     // Drawn in the fallback face, whose "---" is not the designed 15 x 20.
-    QTest::newRow("Label5") << u"Label5"_s << "QLabel"_ba << QRect(4, 212, FitsItsText, FitsItsText) << u"---"_s
-                            << 16 << QColor(Qt::red);
+    QTest::newRow("Label5") << u"Label5"_s << "QLabel"_ba << QRect(4, 212, FitsItsText, FitsItsText) << u"---"_s << 16
+                            << QColor(Qt::red);
     QTest::newRow("Label6") << u"Label6"_s << "QLabel"_ba << QRect(4, 238, 9, 13) << u"---"_s << 11 << plain;
     QTest::newRow("Memo1") << u"Memo1"_s << "QPlainTextEdit"_ba << QRect(4, 2, 281, 129) << QString() << 11 << plain;
     QTest::newRow("Button1") << u"Button1"_s << "QPushButton"_ba << QRect(210, 140, 61, 65) << u"СТАРТ"_s << 11
                              << plain;
-    QTest::newRow("MaskEdit1") << u"MaskEdit1"_s << "lurvik::MaskEdit"_ba << QRect(166, 136, 27, 15) << u" 10"_s
-                               << 11 << plain;
-    QTest::newRow("MaskEdit2") << u"MaskEdit2"_s << "lurvik::MaskEdit"_ba << QRect(166, 156, 27, 15) << u" 10"_s
-                               << 11 << plain;
-    QTest::newRow("MaskEdit3") << u"MaskEdit3"_s << "lurvik::MaskEdit"_ba << QRect(166, 174, 25, 15) << u" 10"_s
-                               << 11 << plain;
-    QTest::newRow("MaskEdit4") << u"MaskEdit4"_s << "lurvik::MaskEdit"_ba << QRect(166, 192, 27, 15) << u" 10"_s
-                               << 11 << plain;
+    QTest::newRow("MaskEdit1") << u"MaskEdit1"_s << "lurvik::MaskEdit"_ba << QRect(166, 136, 27, 15) << u" 10"_s << 11
+                               << plain;
+    QTest::newRow("MaskEdit2") << u"MaskEdit2"_s << "lurvik::MaskEdit"_ba << QRect(166, 156, 27, 15) << u" 10"_s << 11
+                               << plain;
+    QTest::newRow("MaskEdit3") << u"MaskEdit3"_s << "lurvik::MaskEdit"_ba << QRect(166, 174, 25, 15) << u" 10"_s << 11
+                               << plain;
+    QTest::newRow("MaskEdit4") << u"MaskEdit4"_s << "lurvik::MaskEdit"_ba << QRect(166, 192, 27, 15) << u" 10"_s << 11
+                               << plain;
     QTest::newRow("Button2") << u"Button2"_s << "QPushButton"_ba << QRect(262, 232, 27, 23) << u"?"_s << 19
                              << QColor(Qt::blue);
 }
@@ -163,8 +165,9 @@ void TestMainWindow::tabOrder()
         if (w->focusPolicy() & Qt::TabFocus)
             order << w->objectName();
     }
-    QCOMPARE(order, (QStringList{u"Memo1"_s, u"Button1"_s, u"MaskEdit1"_s, u"MaskEdit2"_s, u"MaskEdit3"_s,
-                                 u"MaskEdit4"_s, u"Button2"_s}));
+    QCOMPARE(order,
+             (QStringList{u"Memo1"_s, u"Button1"_s, u"MaskEdit1"_s, u"MaskEdit2"_s, u"MaskEdit3"_s, u"MaskEdit4"_s,
+                          u"Button2"_s}));
 }
 
 void TestMainWindow::startsIdle()

@@ -54,33 +54,29 @@ void TestMaskEdit::editing_data()
 
     QTest::newRow("nothing typed") << u" 10"_s << 0 << QString() << QTestEventList() << u" 10"_s << u"_10"_s;
     QTest::newRow("digit types over") << u" 10"_s << 0 << QString() << keys(u"5"_s) << u"510"_s << u"510"_s;
-    QTest::newRow("digits fill from the cursor") << u"   "_s << 0 << QString() << keys(u"7"_s) << u"7  "_s
-                                                 << u"7__"_s;
+    QTest::newRow("digits fill from the cursor") << u"   "_s << 0 << QString() << keys(u"7"_s) << u"7  "_s << u"7__"_s;
     QTest::newRow("digit in the middle") << u"   "_s << 1 << QString() << keys(u"5"_s) << u" 5 "_s << u"_5_"_s;
     QTest::newRow("three digits") << u"   "_s << 0 << QString() << keys(u"999"_s) << u"999"_s << u"999"_s;
-    QTest::newRow("fourth digit refused") << u"123"_s << 0 << QString() << keys(u"4567"_s) << u"456"_s
-                                          << u"456"_s;
+    QTest::newRow("fourth digit refused") << u"123"_s << 0 << QString() << keys(u"4567"_s) << u"456"_s << u"456"_s;
     QTest::newRow("letter refused") << u" 10"_s << 0 << QString() << keys(u"a"_s) << u" 10"_s << u"_10"_s;
     QTest::newRow("blank refused") << u"123"_s << 0 << QString() << keys(u" "_s) << u"123"_s << u"123"_s;
     QTest::newRow("sign refused") << u"123"_s << 0 << QString() << keys(u"-"_s) << u"123"_s << u"123"_s;
-    QTest::newRow("Backspace empties the position before") << u"123"_s << 2 << QString()
-                                                           << key(Qt::Key_Backspace) << u"1 3"_s << u"1_3"_s;
-    QTest::newRow("Delete empties the position under") << u"123"_s << 1 << QString() << key(Qt::Key_Delete)
-                                                       << u"1 3"_s << u"1_3"_s;
-    QTest::newRow("Delete a selection") << u"123"_s << 0 << QString()
-                                        << afterSelectingAll(key(Qt::Key_Delete))
+    QTest::newRow("Backspace empties the position before")
+        << u"123"_s << 2 << QString() << key(Qt::Key_Backspace) << u"1 3"_s << u"1_3"_s;
+    QTest::newRow("Delete empties the position under")
+        << u"123"_s << 1 << QString() << key(Qt::Key_Delete) << u"1 3"_s << u"1_3"_s;
+    QTest::newRow("Delete a selection") << u"123"_s << 0 << QString() << afterSelectingAll(key(Qt::Key_Delete))
                                         << u"   "_s << u"___"_s;
-    QTest::newRow("type over a selection") << u"123"_s << 0 << QString()
-                                           << afterSelectingAll(keys(u"4"_s)) << u"4  "_s
-                                           << u"4__"_s;
+    QTest::newRow("type over a selection")
+        << u"123"_s << 0 << QString() << afterSelectingAll(keys(u"4"_s)) << u"4  "_s << u"4__"_s;
     QTest::newRow("paste digits") << u"   "_s << 0 << u"42"_s << key(Qt::Key_V, Qt::ControlModifier) << u"42 "_s
                                   << u"42_"_s;
-    QTest::newRow("paste skips what is not a digit") << u"   "_s << 0 << u"4a2"_s
-                                                     << key(Qt::Key_V, Qt::ControlModifier) << u"42 "_s << u"42_"_s;
-    QTest::newRow("paste of text refused") << u" 10"_s << 0 << u"десять"_s
-                                           << key(Qt::Key_V, Qt::ControlModifier) << u" 10"_s << u"_10"_s;
-    QTest::newRow("paste longer than the field") << u"   "_s << 0 << u"12345"_s
-                                                 << key(Qt::Key_V, Qt::ControlModifier) << u"123"_s << u"123"_s;
+    QTest::newRow("paste skips what is not a digit")
+        << u"   "_s << 0 << u"4a2"_s << key(Qt::Key_V, Qt::ControlModifier) << u"42 "_s << u"42_"_s;
+    QTest::newRow("paste of text refused")
+        << u" 10"_s << 0 << u"десять"_s << key(Qt::Key_V, Qt::ControlModifier) << u" 10"_s << u"_10"_s;
+    QTest::newRow("paste longer than the field")
+        << u"   "_s << 0 << u"12345"_s << key(Qt::Key_V, Qt::ControlModifier) << u"123"_s << u"123"_s;
 }
 
 void TestMaskEdit::editing()

@@ -40,8 +40,7 @@ SimulatedTimer* SimulatedClock::nextDue(std::int64_t until) const
     for (SimulatedTimer* timer : timers_) {
         if (!timer->ticking() || timer->due_ > until)
             continue;
-        if (!next || timer->due_ < next->due_
-            || (timer->due_ == next->due_ && timer->startOrder_ < next->startOrder_))
+        if (!next || timer->due_ < next->due_ || (timer->due_ == next->due_ && timer->startOrder_ < next->startOrder_))
             next = timer;
     }
     return next;

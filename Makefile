@@ -1,8 +1,10 @@
 # The everyday commands; each installs what it needs first.
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_WERROR=ON
+FUZZ_SECONDS ?= 300
+CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 
-.PHONY: run test screenshot bench configure
+.PHONY: run test screenshot bench fuzz configure
 
 configure:
 	tools/install-deps build
@@ -13,10 +15,24 @@ run: configure
 	cmake --build $(BUILD) --target lurvik
 	$(BUILD)/app/lurvik
 
+# Every test three times over: as built, under AddressSanitizer and
+# UndefinedBehaviorSanitizer (leaks checked too), and a short fuzzing run.
 test: configure
 	tools/install-deps test
 	cmake --build $(BUILD)
-	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
+	$(CTEST) $(BUILD)
+	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLURVIK_WERROR=ON -DLURVIK_SANITIZE=ON
+	cmake --build $(BUILD)-asan
+	$(CTEST) $(BUILD)-asan
+	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_FUZZ=ON -DLURVIK_FUZZ_SECONDS=30
+	cmake --build $(BUILD)-fuzz
+	$(CTEST) $(BUILD)-fuzz
+
+fuzz:
+	tools/install-deps build test
+	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_FUZZ=ON -DLURVIK_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build $(BUILD)-fuzz
+	$(CTEST) $(BUILD)-fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
 
 screenshot: configure
 	tools/install-deps run screenshot

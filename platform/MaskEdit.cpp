@@ -1,6 +1,11 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "MaskEdit.h"
 
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace lurvik {
 
 MaskEdit::MaskEdit(QWidget* parent)
@@ -16,17 +21,24 @@ void MaskEdit::setEditMask(const QString& mask)
     blank_ = fields.value(2).isEmpty() ? QChar(u'_') : fields.value(2).front();
 
     QString qtMask;
+    QString literals;
     for (const QChar c : positions) {
         if (c == u'!')
             continue;
-        if (c == u'9')
+        if (c == u'9') {
             qtMask += u'0';
-        else if (c == u'0')
+        } else if (c == u'0') {
             qtMask += u'9';
-        else
+        } else {
             qtMask += QString(u'\\') + c;
+            literals += c;
+        }
     }
     setInputMask(qtMask + u';' + blank_);
+    // Qt's digit positions take any Unicode digit ("٣", "꧕"), which the
+    // length conversion cannot read; only 0-9 may go in.
+    const QString allowed = QRegularExpression::escape(QString(blank_) + u' ' + literals);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9"_s + allowed + u"]*"_s), this));
 }
 
 QString MaskEdit::maskedText() const
@@ -39,9 +51,13 @@ QString MaskEdit::maskedText() const
 void MaskEdit::setMaskedText(const QString& text)
 {
     // Qt reads a blank as "skip to the next position that takes it", not as
-    // an empty position; the blank character keeps the positions.
+    // an empty position; the blank character keeps the positions. A digit
+    // other than 0-9 is left empty too, as typing one would be refused.
     QString shown = text;
-    shown.replace(u' ', blank_);
+    for (QChar& c : shown) {
+        if (c == u' ' || (c.isNumber() && (c < u'0' || c > u'9')))
+            c = blank_;
+    }
     setText(shown);
 }
 

@@ -123,7 +123,7 @@ void TestAbout::onlyTheMainWindowEndsTheProgram()
         pressQuestionMark();
         program->Form1.close();
     });
-    QTimer::singleShot(5000, qApp, [] { QApplication::exit(1); });
+    QTimer::singleShot(5000, &program->Form1, [] { QApplication::exit(1); });
     const int exitCode = QApplication::exec();
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -2,7 +2,10 @@
 #include "BreathingCycle.h"
 #include "SimulatedClock.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+#include <malloc.h>
 
 #include <array>
 #include <memory>
@@ -93,6 +96,8 @@ private slots:
     void lengthsAreReadWhenAPhaseBegins();
     void failedPhaseChangeRetriesOnePeriodLater();
     void thousandsOfCyclesKeepExactBoundaries();
+    void everyFieldTextConvertsOrIsReported();
+    void dayLongRunKeepsItsBoundariesAndMemory();
 };
 
 void TestBreathingCycle::initialRun_data()
@@ -326,6 +331,76 @@ void TestBreathingCycle::thousandsOfCyclesKeepExactBoundaries()
     }
     QCOMPARE(rig.cycles.caption, u"количество повторений 10000"_s);
     QVERIFY(rig.clock.reports().empty());
+}
+
+void TestBreathingCycle::everyFieldTextConvertsOrIsReported()
+{
+    // All 11^3 texts a three-position field of digits and blanks can hold.
+    const QString positions = u" 0123456789"_s;
+    const QRegularExpression number(u"^ *([0-9]+)$"_s);
+    int converted = 0;
+    for (const QChar a : positions) {
+        for (const QChar b : positions) {
+            for (const QChar c : positions) {
+                const QString text = QString(a) + b + c;
+                Rig rig;
+                rig.fields[0].text = text.toStdString();
+                rig.press();
+                const QRegularExpressionMatch match = number.match(text);
+                if (match.hasMatch()) {
+                    ++converted;
+                    QVERIFY2(rig.reports().isEmpty(), qPrintable(text));
+                    QCOMPARE(rig.button.caption, u"СТОП"_s);
+                    QCOMPARE(rig.timers[0].interval(), match.captured(1).toUInt() * 1000);
+                    rig.at(1000);
+                    QCOMPARE(rig.countdown.caption, u"Глубокий вдох "_s + QString::number(match.captured(1).toInt()));
+                } else {
+                    QCOMPARE(rig.reports(), QStringList{u"'"_s + text + u"' is not a valid integer value."_s});
+                    QCOMPARE(rig.button.caption, u"СТАРТ"_s);
+                    // The program goes on: a field that converts starts the run.
+                    rig.fields[0].text = " 10";
+                    rig.press();
+                    QVERIFY(rig.cycle.state().Running);
+                }
+            }
+        }
+    }
+    // Leading blanks then digits: 10 + 100 + 1000 texts.
+    QCOMPARE(converted, 1110);
+}
+
+namespace {
+
+std::size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+} // namespace
+
+void TestBreathingCycle::dayLongRunKeepsItsBoundariesAndMemory()
+{
+    const QStringList phases = {u"Глубокий вдох "_s, u"Задержка дыхания "_s, u"Полный выдох "_s,
+                                u"Задержка дыхания на выдохе "_s};
+    Rig rig;
+    rig.press();
+    std::size_t heapAfterAnHour = 0;
+    constexpr int Day = 24 * 3600;
+    for (int second = 1; second <= Day; ++second) {
+        rig.at(std::int64_t{second} * 1000);
+        const int intoCycle = (second - 1) % 40;
+        const QString expected = phases[intoCycle / 10] + QString::number(10 - intoCycle % 10);
+        if (rig.countdown.caption != expected)
+            QFAIL(qPrintable(u"at %1 s: %2 instead of %3"_s.arg(second).arg(rig.countdown.caption, expected)));
+        if (second == 3600)
+            heapAfterAnHour = heapInUse();
+    }
+    QCOMPARE(rig.cycle.state().CycleCount, Day / 40);
+    QCOMPARE(rig.cycles.caption, u"количество повторений 2160"_s);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the heap is the sanitizer's here; LeakSanitizer checks it instead");
+#endif
+    QCOMPARE(heapInUse(), heapAfterAnHour);
 }
 
 QTEST_APPLESS_MAIN(TestBreathingCycle)

@@ -15,6 +15,7 @@ private slots:
     void editing();
     void setTextKeepsPositions_data();
     void setTextKeepsPositions();
+    void setTextLeavesForeignDigitsEmpty();
 };
 
 namespace {
@@ -75,6 +76,8 @@ void TestMaskEdit::editing_data()
         << u"   "_s << 0 << u"4a2"_s << key(Qt::Key_V, Qt::ControlModifier) << u"42 "_s << u"42_"_s;
     QTest::newRow("paste of text refused")
         << u" 10"_s << 0 << u"десять"_s << key(Qt::Key_V, Qt::ControlModifier) << u" 10"_s << u"_10"_s;
+    QTest::newRow("paste of a digit other than 0-9 refused")
+        << u" 10"_s << 0 << u"٣"_s << key(Qt::Key_V, Qt::ControlModifier) << u" 10"_s << u"_10"_s;
     QTest::newRow("paste longer than the field")
         << u"   "_s << 0 << u"12345"_s << key(Qt::Key_V, Qt::ControlModifier) << u"123"_s << u"123"_s;
 }
@@ -122,6 +125,15 @@ void TestMaskEdit::setTextKeepsPositions()
     QTEST(edit.displayText(), "shown");
     QCOMPARE(QString::fromStdString(edit.Text()), text);
     QCOMPARE(edit.maskedText(), text);
+}
+
+void TestMaskEdit::setTextLeavesForeignDigitsEmpty()
+{
+    lurvik::MaskEdit edit;
+    edit.setEditMask(u"!999;1;_"_s);
+    edit.setMaskedText(u"٣12"_s);
+    QCOMPARE(edit.maskedText(), u" 12"_s);
+    QCOMPARE(edit.displayText(), u"_12"_s);
 }
 
 QTEST_MAIN(TestMaskEdit)

@@ -1,0 +1,75 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "Lurvik.h"
+#include "MaskEdit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+// Closing the main window ends the program at once, whatever is under way.
+class TestShutdown : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void closingTheMainWindowEndsTheProgram_data();
+    void closingTheMainWindowEndsTheProgram();
+};
+
+void TestShutdown::initTestCase()
+{
+    initializeApplication();
+}
+
+void TestShutdown::closingTheMainWindowEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("errorBox");
+    QTest::addColumn<bool>("aboutOpen");
+
+    QTest::newRow("idle") << false << false << false;
+    QTest::newRow("mid-run") << true << false << false;
+    QTest::newRow("error box open") << false << true << false;
+    QTest::newRow("mid-run with the About window open") << true << false << true;
+}
+
+void TestShutdown::closingTheMainWindowEndsTheProgram()
+{
+    QFETCH(bool, running);
+    QFETCH(bool, errorBox);
+    QFETCH(bool, aboutOpen);
+
+    Lurvik program;
+    program.Form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.Form1));
+    auto* start = program.Form1.findChild<QPushButton*>(u"Button1"_s);
+    if (errorBox)
+        program.Form1.findChild<lurvik::MaskEdit*>(u"MaskEdit1"_s)->setMaskedText(u"   "_s);
+
+    QElapsedTimer sinceClose;
+    // Queued, because a START that fails blocks in its error box.
+    QTimer::singleShot(0, &program.Form1, [&] {
+        if (aboutOpen)
+            program.Form1.findChild<QPushButton*>(u"Button2"_s)->click();
+        if (running || errorBox)
+            start->click();
+    });
+    QTimer::singleShot(1100, &program.Form1, [&] {
+        if (errorBox)
+            QVERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        sinceClose.start();
+        program.Form1.close();
+    });
+    QTimer::singleShot(5000, &program.Form1, [] { QApplication::exit(1); });
+
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY2(sinceClose.elapsed() < 200, qPrintable(QString::number(sinceClose.elapsed())));
+}
+
+QTEST_MAIN(TestShutdown)
+#include "tst_shutdown.moc"

@@ -4,7 +4,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_WERROR=ON
 FUZZ_SECONDS ?= 300
 CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 
-.PHONY: run test screenshot bench fuzz configure
+.PHONY: run test screenshot bench fuzz package configure
 
 configure:
 	tools/install-deps build
@@ -44,3 +44,11 @@ bench:
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON -DLURVIK_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench --target lurvik_bench
 	bench/run $(BUILD)-bench/bench/lurvik_bench 2>/dev/null
+
+# A Debian package of a release build, checked by lintian.
+package:
+	tools/install-deps build package
+	cmake -S . -B $(BUILD)-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-release
+	cd $(BUILD)-release && cpack -G DEB
+	lintian --fail-on error,warning $(BUILD)-release/lurvik_*.deb

@@ -2,16 +2,32 @@
 #include "Lurvik.h"
 
 #include "DesignedFont.h"
+#include "Settings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+
+namespace {
+
+// Every size drawn, so no window manager has to scale the 16 x 16 design.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& file : icons.entryList())
+        icon.addFile(icons.filePath(file));
+    return icon;
+}
+
+} // namespace
 
 void initializeApplication()
 {
     // The title of the task-bar entry and of every error box.
     QApplication::setApplicationName(QStringLiteral("Lurvik"));
-    QApplication::setDesktopFileName(QStringLiteral("lurvik"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/lurvik.xpm")));
+    QApplication::setDesktopFileName(QStringLiteral(LURVIK_APP_ID));
+    QApplication::setWindowIcon(applicationIcon());
     lurvik::loadDesignedFace();
 }
 

@@ -49,6 +49,8 @@ private slots:
     void controls();
     void memoHoldsTheInstructions();
     void tabOrder();
+    void buttonsPressFromTheKeyboard_data();
+    void buttonsPressFromTheKeyboard();
     void startsIdle();
     void labelsStayClearOfTheirFields_data();
     void labelsStayClearOfTheirFields();
@@ -168,6 +170,35 @@ void TestMainWindow::tabOrder()
     QCOMPARE(order,
              (QStringList{u"Memo1"_s, u"Button1"_s, u"MaskEdit1"_s, u"MaskEdit2"_s, u"MaskEdit3"_s, u"MaskEdit4"_s,
                           u"Button2"_s}));
+}
+
+void TestMainWindow::buttonsPressFromTheKeyboard_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+}
+
+void TestMainWindow::buttonsPressFromTheKeyboard()
+{
+    QFETCH(Qt::Key, key);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* startStop = form.findChild<QPushButton*>(u"Button1"_s);
+    startStop->setFocus();
+    QTest::keyClick(startStop, key);
+    QCOMPARE(startStop->text(), u"СТОП"_s);
+    QTest::keyClick(startStop, key);
+    QCOMPARE(startStop->text(), u"СТАРТ"_s);
+
+    int aboutRequests = 0;
+    connect(&form, &TForm1::aboutRequested, &form, [&aboutRequests] { ++aboutRequests; });
+    auto* about = form.findChild<QPushButton*>(u"Button2"_s);
+    about->setFocus();
+    QTest::keyClick(about, key);
+    QCOMPARE(aboutRequests, 1);
 }
 
 void TestMainWindow::startsIdle()

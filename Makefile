@@ -38,6 +38,7 @@ screenshot: configure
 	tools/install-deps run screenshot
 	cmake --build $(BUILD) --target lurvik
 	tools/screenshot $(BUILD)/app/lurvik docs/main-window.png
+	tools/screenshot $(BUILD)/app/lurvik docs/main-window-scale-2.png 2
 
 bench:
 	tools/install-deps build run screenshot

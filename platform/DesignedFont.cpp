@@ -16,18 +16,23 @@ namespace {
 constexpr double DesignPixelsPerPoint = 96.0 / 72.0;
 const QString FallbackFamily = QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY);
 
-// The designed face is a bitmap face with one usable size; asked for a larger
-// one it still draws small, which shows as a shorter line than asked for.
-bool rendersAsAsked(const QFont& font)
+// The designed face is a bitmap face with one usable size. Asked for a larger
+// one it still draws small, which shows as a shorter line than asked for; on
+// a scaled screen it draws its pixels unscaled, spread over scaled advances.
+bool rendersAsAsked(const QFont& font, qreal devicePixelRatio)
 {
-    return QFontInfo(font).family() == font.family() && QFontMetrics(font).height() >= font.pixelSize();
+    if (QFontInfo(font).family() != font.family())
+        return false;
+    if (!QFontDatabase::isScalable(font.family()) && devicePixelRatio != 1.0)
+        return false;
+    return QFontMetrics(font).height() >= font.pixelSize();
 }
 
-QFont designedFont(QFont font)
+QFont designedFont(QFont font, qreal devicePixelRatio)
 {
     if (font.pointSizeF() > 0)
         font.setPixelSize(qRound(font.pointSizeF() * DesignPixelsPerPoint));
-    if (!rendersAsAsked(font))
+    if (!rendersAsAsked(font, devicePixelRatio))
         font.setFamily(FallbackFamily);
     return font;
 }
@@ -54,10 +59,11 @@ bool loadDesignedFace()
 
 void applyDesignedFonts(QWidget* window)
 {
-    window->setFont(designedFont(window->font()));
+    const qreal ratio = window->devicePixelRatioF();
+    window->setFont(designedFont(window->font(), ratio));
     for (QWidget* child : window->findChildren<QWidget*>()) {
         if (child->testAttribute(Qt::WA_SetFont))
-            child->setFont(designedFont(child->font()));
+            child->setFont(designedFont(child->font(), ratio));
     }
     for (QLabel* label : window->findChildren<QLabel*>()) {
         label->adjustSize();

@@ -11,7 +11,7 @@ bool loadDesignedFace();
 
 // The windows are laid out in pixels at 96 per inch, so their fonts are
 // turned into pixel sizes at that resolution whatever the screen's. A size
-// the designed face lacks falls back to a scalable face. Labels then fit
+// the designed face lacks, or a scaled screen, falls back to a scalable face. Labels then fit
 // themselves to their text, and one that would run into its buddy field is
 // made smaller until it does not.
 void applyDesignedFonts(QWidget* window);

@@ -55,6 +55,7 @@ private slots:
     void labelsStayClearOfTheirFields_data();
     void labelsStayClearOfTheirFields();
     void fieldsAreNamedByTheirPhase();
+    void fontsScaleWithTheScreen();
     void realTimeCycleWithOneSecondPhases();
 };
 
@@ -251,6 +252,20 @@ void TestMainWindow::fieldsAreNamedByTheirPhase()
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), form.findChild<QLabel*>(labelName)->text());
     }
+}
+
+// Run with QT_SCALE_FACTOR=2 too: the bitmap face cannot scale, so the
+// scalable one takes over and every text still fits its place.
+void TestMainWindow::fontsScaleWithTheScreen()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const bool scaled = form.devicePixelRatioF() != 1.0;
+    QCOMPARE(form.font().family(), scaled ? QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY) : u"MS Sans Serif"_s);
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                 qPrintable(label->objectName()));
 }
 
 void TestMainWindow::realTimeCycleWithOneSecondPhases()

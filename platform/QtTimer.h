@@ -19,8 +19,9 @@ class TimerSchedule;
 // rounding plus the kernel's poll slack (0.1 % of the wait), which adds up
 // over hours when each phase starts from the end of the one before. So every
 // QtTimer keeps its own due time on the grid of its period's start, and one
-// shared schedule rings a single alarm at the earliest due time. Ticks due
-// together fire in the order their periods started, as on virtual time.
+// shared schedule rings a single alarm just before the earliest due time and
+// sleeps out the rest. Ticks due together fire in the order their periods
+// started, as on virtual time.
 class QtTimer final : public QObject, public Timer {
     Q_OBJECT
 

@@ -5,7 +5,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <array>
 #include <memory>
@@ -371,9 +373,14 @@ void TestBreathingCycle::everyFieldTextConvertsOrIsReported()
 
 namespace {
 
+// Bytes the heap has handed out; 0 where that is not known.
 std::size_t heapInUse()
 {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     return mallinfo2().uordblks;
+#else
+    return 0;
+#endif
 }
 
 } // namespace
@@ -397,9 +404,8 @@ void TestBreathingCycle::dayLongRunKeepsItsBoundariesAndMemory()
     }
     QCOMPARE(rig.cycle.state().CycleCount, Day / 40);
     QCOMPARE(rig.cycles.caption, u"количество повторений 2160"_s);
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the heap is the sanitizer's here; LeakSanitizer checks it instead");
-#endif
+    if (heapAfterAnHour == 0)
+        QSKIP("no heap figures here; under the sanitizer, LeakSanitizer checks leaks instead");
     QCOMPARE(heapInUse(), heapAfterAnHour);
 }
 

@@ -186,7 +186,7 @@ void TestMainWindow::buttonsPressFromTheKeyboard()
     QFETCH(Qt::Key, key);
     TForm1 form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* startStop = form.findChild<QPushButton*>(u"Button1"_s);
     startStop->setFocus();
     QTest::keyClick(startStop, key);

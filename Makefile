@@ -3,22 +3,22 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_WERROR=ON
 FUZZ_SECONDS ?= 300
 CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
+# The program alone, without the tests and the tools they need.
+CONFIGURE_PROGRAM = cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
 
-.PHONY: run test screenshot bench fuzz package configure
+.PHONY: run test screenshot bench fuzz package
 
-configure:
-	tools/install-deps build
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
-
-run: configure
-	tools/install-deps run
+run:
+	tools/install-deps build run
+	$(CONFIGURE_PROGRAM)
 	cmake --build $(BUILD) --target lurvik
 	$(BUILD)/app/lurvik
 
 # Every test three times over: as built, under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks checked too), and a short fuzzing run.
-test: configure
-	tools/install-deps test
+test:
+	tools/install-deps build test
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=ON
 	cmake --build $(BUILD)
 	$(CTEST) $(BUILD)
 	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLURVIK_WERROR=ON -DLURVIK_SANITIZE=ON
@@ -34,8 +34,9 @@ fuzz:
 	cmake --build $(BUILD)-fuzz
 	$(CTEST) $(BUILD)-fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
 
-screenshot: configure
-	tools/install-deps run screenshot
+screenshot:
+	tools/install-deps build run screenshot
+	$(CONFIGURE_PROGRAM)
 	cmake --build $(BUILD) --target lurvik
 	tools/screenshot $(BUILD)/app/lurvik docs/main-window.png
 	tools/screenshot $(BUILD)/app/lurvik docs/main-window-scale-2.png 2

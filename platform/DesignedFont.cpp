@@ -40,14 +40,18 @@ QFont designedFont(QFont font, qreal devicePixelRatio)
 void keepClearOfBuddy(QLabel* label)
 {
     const QWidget* field = label->buddy();
-    if (!field)
+    const auto overlaps = [label, field] { return label->geometry().right() >= field->x(); };
+    if (!field || !overlaps())
         return;
     QFont font = label->font();
-    while (label->geometry().right() >= field->x() && font.pixelSize() > 1) {
-        font.setPixelSize(font.pixelSize() - 1);
+    // A bitmap face draws the same at any size asked, so only a scalable one can shrink.
+    if (!QFontDatabase::isScalable(font.family()))
+        font.setFamily(FallbackFamily);
+    do {
         label->setFont(font);
         label->adjustSize();
-    }
+        font.setPixelSize(font.pixelSize() - 1);
+    } while (overlaps() && font.pixelSize() > 0);
 }
 
 } // namespace

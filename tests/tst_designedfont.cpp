@@ -1,0 +1,79 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "DesignedFont.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestDesignedFont : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pointSizesBecomeDesignPixels_data();
+    void pointSizesBecomeDesignPixels();
+    void labelKeepsClearOfItsField_data();
+    void labelKeepsClearOfItsField();
+};
+
+void TestDesignedFont::initTestCase()
+{
+    QVERIFY(lurvik::loadDesignedFace());
+}
+
+void TestDesignedFont::pointSizesBecomeDesignPixels_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("window text") << 8 << 11;
+    QTest::newRow("countdown") << 12 << 16;
+    QTest::newRow("question mark") << 14 << 19;
+}
+
+void TestDesignedFont::pointSizesBecomeDesignPixels()
+{
+    QFETCH(int, points);
+    QWidget window;
+    auto* label = new QLabel(u"---"_s, &window);
+    QFont font(u"MS Sans Serif"_s);
+    font.setPointSize(points);
+    label->setFont(font);
+    lurvik::applyDesignedFonts(&window);
+    QTEST(label->font().pixelSize(), "pixels");
+}
+
+void TestDesignedFont::labelKeepsClearOfItsField_data()
+{
+    QTest::addColumn<qreal>("extraSpacing");
+    QTest::addColumn<bool>("shrinks");
+
+    QTest::newRow("fits as it is") << 0.0 << false;
+    // Wider than any face: the label must give way, not the field.
+    QTest::newRow("too wide for its place") << 2.0 << true;
+}
+
+void TestDesignedFont::labelKeepsClearOfItsField()
+{
+    QFETCH(qreal, extraSpacing);
+    QWidget window;
+    QFont font(u"MS Sans Serif"_s);
+    font.setPointSize(8);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, extraSpacing);
+    window.setFont(font);
+    auto* label = new QLabel(u"Задержка дыхания на выдохе"_s, &window);
+    label->move(12, 194);
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(166, 192, 27, 15);
+    label->setBuddy(field);
+
+    lurvik::applyDesignedFonts(&window);
+    QVERIFY(label->geometry().right() < field->x());
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    QTEST(label->font().pixelSize() < 11, "shrinks");
+}
+
+QTEST_MAIN(TestDesignedFont)
+#include "tst_designedfont.moc"

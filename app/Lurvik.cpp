@@ -10,7 +10,7 @@
 
 namespace {
 
-// Every size drawn, so no window manager has to scale the 16 x 16 design.
+// Each size the resource holds, so no title or task bar has to scale the 16 x 16 design.
 QIcon applicationIcon()
 {
     QIcon icon;

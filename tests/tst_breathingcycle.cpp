@@ -82,6 +82,16 @@ struct Rig {
     }
 };
 
+// What the countdown line shows `second` seconds after START with all four
+// lengths at 10: each phase's text and 10..1, the four phases over and over.
+QString countdownOfTheInitialLengths(int second)
+{
+    const QStringList phases = {u"Глубокий вдох "_s, u"Задержка дыхания "_s, u"Полный выдох "_s,
+                                u"Задержка дыхания на выдохе "_s};
+    const int intoCycle = (second - 1) % 40;
+    return phases[intoCycle / 10] + QString::number(10 - intoCycle % 10);
+}
+
 } // namespace
 
 class TestBreathingCycle : public QObject {
@@ -160,13 +170,11 @@ void TestBreathingCycle::initialRun()
 
 void TestBreathingCycle::everySecondOfTheFirstCycle()
 {
-    const QStringList phases = {u"Глубокий вдох "_s, u"Задержка дыхания "_s, u"Полный выдох "_s,
-                                u"Задержка дыхания на выдохе "_s};
     Rig rig;
     rig.press();
     for (int second = 1; second <= 40; ++second) {
         rig.at(second * 1000);
-        const QString expected = phases[(second - 1) / 10] + QString::number(10 - (second - 1) % 10);
+        const QString expected = countdownOfTheInitialLengths(second);
         QCOMPARE(rig.countdown.caption, expected);
     }
 }
@@ -387,16 +395,13 @@ std::size_t heapInUse()
 
 void TestBreathingCycle::dayLongRunKeepsItsBoundariesAndMemory()
 {
-    const QStringList phases = {u"Глубокий вдох "_s, u"Задержка дыхания "_s, u"Полный выдох "_s,
-                                u"Задержка дыхания на выдохе "_s};
     Rig rig;
     rig.press();
     std::size_t heapAfterAnHour = 0;
     constexpr int Day = 24 * 3600;
     for (int second = 1; second <= Day; ++second) {
         rig.at(std::int64_t{second} * 1000);
-        const int intoCycle = (second - 1) % 40;
-        const QString expected = phases[intoCycle / 10] + QString::number(10 - intoCycle % 10);
+        const QString expected = countdownOfTheInitialLengths(second);
         if (rig.countdown.caption != expected)
             QFAIL(qPrintable(u"at %1 s: %2 instead of %3"_s.arg(second).arg(rig.countdown.caption, expected)));
         if (second == 3600)

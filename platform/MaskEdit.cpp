@@ -21,7 +21,7 @@ void MaskEdit::setEditMask(const QString& mask)
     blank_ = fields.value(2).isEmpty() ? QChar(u'_') : fields.value(2).front();
 
     QString qtMask;
-    QString literals;
+    literals_.clear();
     for (const QChar c : positions) {
         if (c == u'!')
             continue;
@@ -31,13 +31,13 @@ void MaskEdit::setEditMask(const QString& mask)
             qtMask += u'9';
         } else {
             qtMask += QString(u'\\') + c;
-            literals += c;
+            literals_ += c;
         }
     }
     setInputMask(qtMask + u';' + blank_);
     // Qt's digit positions take any Unicode digit ("٣", "꧕"), which the
     // length conversion cannot read; only 0-9 may go in.
-    const QString allowed = QRegularExpression::escape(QString(blank_) + u' ' + literals);
+    const QString allowed = QRegularExpression::escape(QString(blank_) + u' ' + literals_);
     setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9"_s + allowed + u"]*"_s), this));
 }
 
@@ -51,11 +51,12 @@ QString MaskEdit::maskedText() const
 void MaskEdit::setMaskedText(const QString& text)
 {
     // Qt reads a blank as "skip to the next position that takes it", not as
-    // an empty position; the blank character keeps the positions. A digit
-    // other than 0-9 is left empty too, as typing one would be refused.
+    // an empty position; the blank character keeps the positions. Anything
+    // else the field cannot hold is left empty too: handed to Qt, it would
+    // mark the text invalid, and Qt stops refusing edits to an invalid text.
     QString shown = text;
     for (QChar& c : shown) {
-        if (c == u' ' || (c.isNumber() && (c < u'0' || c > u'9')))
+        if ((c < u'0' || c > u'9') && !literals_.contains(c))
             c = blank_;
     }
     setText(shown);

@@ -34,6 +34,7 @@ public:
 
 private:
     QString editMask_;
+    QString literals_;
     QChar blank_ = u'_';
 };
 

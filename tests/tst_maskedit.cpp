@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,6 +17,7 @@ private slots:
     void setTextKeepsPositions_data();
     void setTextKeepsPositions();
     void setTextLeavesForeignDigitsEmpty();
+    void foreignDigitRefusedAfterUnreadableText();
 };
 
 namespace {
@@ -134,6 +136,20 @@ void TestMaskEdit::setTextLeavesForeignDigitsEmpty()
     edit.setMaskedText(u"٣12"_s);
     QCOMPARE(edit.maskedText(), u" 12"_s);
     QCOMPARE(edit.displayText(), u"_12"_s);
+}
+
+// Found by the fuzzer: text the field cannot hold, set from code, used to
+// leave Qt's validation off, so a typed "⑥" went in.
+void TestMaskEdit::foreignDigitRefusedAfterUnreadableText()
+{
+    lurvik::MaskEdit edit;
+    edit.setEditMask(u"!999;1;_"_s);
+    edit.setMaskedText(QString(QChar(0xFFFD)) + QChar(0) + QChar(0));
+    QCOMPARE(edit.maskedText(), u"   "_s);
+    edit.setCursorPosition(0);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x2465)));
+    QCoreApplication::sendEvent(&edit, &typed);
+    QCOMPARE(edit.maskedText(), u"   "_s);
 }
 
 QTEST_MAIN(TestMaskEdit)

@@ -9,7 +9,8 @@
 
 namespace lurvik {
 
-// Shows a failure in a modal error box titled with the application name.
+// Shows a failure in a modal error box titled with the application name,
+// unless one is open already.
 void reportException(const std::exception& failure);
 
 // Runs a handler so that a failure ends only that handler: it is reported and

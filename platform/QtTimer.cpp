@@ -3,16 +3,15 @@
 
 #include "Errors.h"
 #include "ExceptionReport.h"
+#include "HandlerInstant.h"
 
 #include <algorithm>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #ifdef __linux__
 #include <QSocketNotifier>
 
-#include <sys/prctl.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 #else
@@ -34,10 +33,6 @@ public:
     void stop(QtTimer* timer);
 
 private:
-    // The alarm rings this much early and the rest is slept out, so a tick's
-    // handler runs on time rather than a wake-up's latency late.
-    static constexpr std::chrono::microseconds FinalWait{2000};
-
     TimerSchedule();
     ~TimerSchedule();
     QtTimer* next() const;
@@ -81,8 +76,6 @@ void TimerSchedule::detach()
 TimerSchedule::TimerSchedule()
     : alarm_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
 {
-    // Without this the final sleep may overrun by the default 50 us slack.
-    prctl(PR_SET_TIMERSLACK, 1UL);
     if (alarm_ < 0)
         return;
     rung_ = std::make_unique<QSocketNotifier>(alarm_, QSocketNotifier::Read);
@@ -135,7 +128,8 @@ TimerSchedule::~TimerSchedule() = default;
 
 void TimerSchedule::ringAt(QtTimer::Clock::time_point when)
 {
-    // Rounded up so the alarm never rings before the due time.
+    // Rounded up so the alarm never rings before the due time; the due times
+    // themselves are exact, so the rounding never adds up.
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - QtTimer::Clock::now()).count();
     alarm_.start(static_cast<int>(std::clamp<decltype(wait)>(wait, 0, INT_MAX)));
     if (alarm_.timerId() <= 0)
@@ -150,7 +144,7 @@ void TimerSchedule::silence()
 
 void TimerSchedule::start(QtTimer* timer)
 {
-    timer->due_ = QtTimer::Clock::now() + std::chrono::milliseconds(timer->interval_);
+    timer->due_ = HandlerInstant::now() + std::chrono::milliseconds(timer->interval_);
     timer->startOrder_ = starts_++;
     if (std::find(running_.begin(), running_.end(), timer) == running_.end())
         running_.push_back(timer);
@@ -181,26 +175,28 @@ QtTimer* TimerSchedule::next() const
 void TimerSchedule::arm()
 {
     if (const QtTimer* timer = next())
-        ringAt(timer->due_ - FinalWait);
+        ringAt(timer->due_);
     else
         silence();
 }
 
 void TimerSchedule::wake()
 {
-    // Ticks that fall due later than this are left to the next wake, so
-    // handlers slower than their timers cannot keep the event loop here.
-    const auto horizon = QtTimer::Clock::now() + FinalWait;
+    // Only ticks already due when the alarm rang: handlers slower than their
+    // timers must not keep the event loop here.
+    const auto rang = QtTimer::Clock::now();
     while (QtTimer* timer = next()) {
-        if (timer->due_ > horizon)
+        if (timer->due_ > rang)
             break;
-        std::this_thread::sleep_until(timer->due_);
-        // Ticks missed while the loop was blocked (a modal box, say) are
-        // dropped, not delivered in a burst.
+        // A loop held up for longer than a period (a very slow handler, a
+        // stopped process) gets one tick, not a burst: the missed ones are
+        // dropped and the tick stands at the last grid point it passed.
         const auto period = std::chrono::milliseconds(timer->interval_);
-        timer->due_ += period * (1 + (QtTimer::Clock::now() - timer->due_) / period);
+        const auto instant = timer->due_ + period * ((rang - timer->due_) / period);
+        timer->due_ = instant + period;
         // Armed before the handler runs, so ticks go on during a modal box.
         runReported([this] { arm(); });
+        const HandlerInstant ticked(instant);
         timer->tick();
     }
     runReported([this] { arm(); });

@@ -1,11 +1,10 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #pragma once
 
+#include "HandlerInstant.h"
 #include "Timer.h"
 
 #include <QObject>
-
-#include <chrono>
 
 namespace lurvik {
 
@@ -15,18 +14,18 @@ class TimerSchedule;
 //
 // QTimer alone does not keep the contract: a new one has interval 0, which
 // fires continuously instead of never; setInterval() with the same value and
-// start() both restart it; and it wakes late by up to a millisecond of
-// rounding plus the kernel's poll slack (0.1 % of the wait), which adds up
-// over hours when each phase starts from the end of the one before. So every
-// QtTimer keeps its own due time on the grid of its period's start, and one
-// shared schedule rings a single alarm just before the earliest due time and
-// sleeps out the rest. Ticks due together fire in the order their periods
-// started, as on virtual time.
+// start() both restart it; and each period starts when the timer is served,
+// so a phase begun in the handler of the one before would start a wake-up's
+// latency late, and over hours that adds up. So every QtTimer keeps its own
+// due time, counted from its handler's instant (see HandlerInstant), and one
+// shared schedule rings a single absolute alarm at the earliest. Ticks due
+// together are served by one wake-up, in the order their periods started, as
+// on virtual time.
 class QtTimer final : public QObject, public Timer {
     Q_OBJECT
 
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = HandlerInstant::Clock;
 
     explicit QtTimer(QObject* parent = nullptr);
     ~QtTimer() override;

@@ -1,19 +1,17 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "BreathingCycle.h"
+#include "HeapInUse.h"
 #include "SimulatedClock.h"
 
 #include <QRegularExpression>
 #include <QTest>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <array>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using lurvik::BreathingCycle;
+using lurvik::testing::heapInUse;
 using lurvik::testing::SimulatedClock;
 using lurvik::testing::SimulatedTimer;
 
@@ -378,20 +376,6 @@ void TestBreathingCycle::everyFieldTextConvertsOrIsReported()
     // Leading blanks then digits: 10 + 100 + 1000 texts.
     QCOMPARE(converted, 1110);
 }
-
-namespace {
-
-// Bytes the heap has handed out; 0 where that is not known.
-std::size_t heapInUse()
-{
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-    return mallinfo2().uordblks;
-#else
-    return 0;
-#endif
-}
-
-} // namespace
 
 void TestBreathingCycle::dayLongRunKeepsItsBoundariesAndMemory()
 {

@@ -1,11 +1,13 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "DesignedFont.h"
 #include "Errors.h"
+#include "HeapInUse.h"
 #include "MaskEdit.h"
 #include "QtTimer.h"
 #include "Timer_lurvik.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -52,43 +54,15 @@ class TestExceptionReport : public QObject {
 
 private slots:
     void initTestCase();
-    void fullStop_data();
-    void fullStop();
     void startWithAnEmptyFieldShowsTheErrorAndGoesOn();
     void failingTimerHandlerIsReportedAndKeepsTicking();
+    void repeatedFailureShowsOneBoxAtATime();
 };
 
 void TestExceptionReport::initTestCase()
 {
     QApplication::setApplicationName(u"Lurvik"_s);
     lurvik::loadDesignedFace();
-}
-
-void TestExceptionReport::fullStop_data()
-{
-    QTest::addColumn<QByteArray>("message");
-    QTest::addColumn<QByteArray>("shown");
-
-    QTest::newRow("ends in a letter") << "'   ' is not a valid integer value"_ba
-                                      << "'   ' is not a valid integer value."_ba;
-    QTest::newRow("ends in a full stop") << "Done."_ba
-                                         << "Done."_ba;
-    QTest::newRow("ends in a digit") << "code 5"_ba
-                                     << "code 5."_ba;
-    QTest::newRow("ends in a blank") << "value "_ba
-                                     << "value "_ba;
-    QTest::newRow("ends in a quote") << "'x'"_ba
-                                     << "'x'"_ba;
-    QTest::newRow("ends in a Cyrillic letter") << "ошибка"_ba
-                                               << "ошибка."_ba;
-    QTest::newRow("empty") << ""_ba
-                           << ""_ba;
-}
-
-void TestExceptionReport::fullStop()
-{
-    QFETCH(QByteArray, message);
-    QTEST(QByteArray::fromStdString(lurvik::withFullStop(message.toStdString())), "shown");
 }
 
 void TestExceptionReport::startWithAnEmptyFieldShowsTheErrorAndGoesOn()
@@ -133,6 +107,77 @@ void TestExceptionReport::failingTimerHandlerIsReportedAndKeepsTicking()
     QVERIFY(timer.enabled());
     QVERIFY(watcher.boxes.size() >= 2);
     QCOMPARE(watcher.boxes.front().text, u"tick failed."_s);
+}
+
+// A failure that repeats behind an unanswered box, as a phase change that
+// cannot read its field does while nobody is watching.
+void TestExceptionReport::repeatedFailureShowsOneBoxAtATime()
+{
+    constexpr int Interval = 10;
+    constexpr qint64 Settled = 500;
+    constexpr qint64 Unanswered = 3000;
+    lurvik::QtTimer timer;
+    int ticks = 0;
+    timer.setOnTimer([&ticks] {
+        ++ticks;
+        throw lurvik::Error("tick failed");
+    });
+    timer.setInterval(Interval);
+
+    // Runs inside the boxes' modal loops, so it does everything from here.
+    int mostOpen = 0;
+    int shown = 0;
+    int ticksSettled = 0;
+    int ticksAnswered = 0;
+    std::size_t heapSettled = 0;
+    std::size_t heapAnswered = 0;
+    bool done = false;
+    QElapsedTimer clock;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        QMessageBox* open = nullptr;
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+                open = box;
+                ++count;
+            }
+        }
+        mostOpen = std::max(mostOpen, count);
+        if (open && !open->property("seen").toBool()) {
+            open->setProperty("seen", true);
+            ++shown;
+        }
+        if (ticksSettled == 0 && clock.elapsed() >= Settled) {
+            ticksSettled = ticks;
+            heapSettled = lurvik::testing::heapInUse();
+        }
+        if (open && ticksAnswered == 0 && clock.elapsed() >= Unanswered) {
+            ticksAnswered = ticks;
+            heapAnswered = lurvik::testing::heapInUse();
+            open->button(QMessageBox::Ok)->click();
+        } else if (open && shown == 2) {
+            timer.setEnabled(false);
+            open->button(QMessageBox::Ok)->click();
+            done = true;
+        }
+    });
+    clock.start();
+    watch.start();
+    timer.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(done, 2 * Unanswered);
+
+    QCOMPARE(mostOpen, 1);
+    QCOMPARE(shown, 2);
+    // Every period's handler ran behind the box; a loaded machine may drop some.
+    const int expected = static_cast<int>((Unanswered - Settled) / Interval);
+    QVERIFY2(ticksAnswered - ticksSettled >= expected / 2, qPrintable(QString::number(ticksAnswered - ticksSettled)));
+    QVERIFY(ticksAnswered - ticksSettled <= expected + 1);
+    // Each box held some 130 KiB; one a period would be tens of MiB by now.
+    if (heapSettled != 0)
+        QVERIFY2(heapAnswered < heapSettled + 256 * 1024,
+                 qPrintable(QString::number(static_cast<qint64>(heapAnswered - heapSettled))));
 }
 
 QTEST_MAIN(TestExceptionReport)

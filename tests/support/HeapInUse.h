@@ -1,0 +1,12 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+
+namespace lurvik::testing {
+
+// Bytes the heap has handed out; 0 where that is not known (not glibc, or
+// under AddressSanitizer, whose LeakSanitizer checks leaks instead).
+std::size_t heapInUse();
+
+} // namespace lurvik::testing

@@ -6,7 +6,7 @@ CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 # The program alone, without the tests and the tools they need.
 CONFIGURE_PROGRAM = cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
 
-.PHONY: run test screenshot bench fuzz package
+.PHONY: run test screenshot bench fuzz package windows test-windows
 
 run:
 	tools/install-deps build run
@@ -54,3 +54,22 @@ package:
 	cmake --build $(BUILD)-release
 	cd $(BUILD)-release && cpack -G DEB
 	lintian --fail-on error,warning $(BUILD)-release/lurvik_*.deb
+
+# Windows, cross-built with MinGW-w64 against a static Qt that
+# tools/build-qt-windows builds once into a cache: lurvik.exe and its installer.
+WINDOWS_CONFIGURE = qt=$$(tools/build-qt-windows) && cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON \
+	-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake
+
+windows:
+	tools/install-deps build windows
+	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-windows
+	cd $(BUILD)-windows && cpack
+	@ls -l $(BUILD)-windows/app/lurvik.exe $(BUILD)-windows/Lurvik-*-win64.exe
+
+# The same tests, built for Windows and run under wine on a private X server.
+test-windows:
+	tools/install-deps build windows test-windows
+	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows-test -DBUILD_TESTING=ON
+	cmake --build $(BUILD)-windows-test
+	xvfb-run -a -s '-screen 0 1280x1024x24 -dpi 96' $(CTEST) $(BUILD)-windows-test

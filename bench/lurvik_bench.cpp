@@ -4,11 +4,15 @@
 //   lurvik_bench timing SECONDS_PER_PHASE RUN_SECONDS
 //   lurvik_bench startup RUNS
 //   lurvik_bench run SECONDS_PER_PHASE RUN_SECONDS
+//   lurvik_bench floor RUN_SECONDS
+//   lurvik_bench failing RUN_SECONDS
 #include "Lurvik.h"
 #include "MaskEdit.h"
 #include "QtTimer.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -66,9 +70,12 @@ void setLengths(Lurvik& program, int seconds)
         program.Form1.findChild<lurvik::MaskEdit*>(QString::fromLatin1(name))->setMaskedText(text);
 }
 
+// As a click does: the button takes the focus, so no text cursor blinks.
 void pressStart(Lurvik& program)
 {
-    program.Form1.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    auto* button = program.Form1.findChild<QPushButton*>(QStringLiteral("Button1"));
+    button->setFocus(Qt::MouseFocusReason);
+    button->click();
 }
 
 void runFor(double seconds)
@@ -106,15 +113,27 @@ int timing(int phaseSeconds, double runSeconds)
     std::printf("timing: %d-second phases for %.0f s\n", phaseSeconds, runSeconds);
     print("phase length error", lengthErrors);
     print("display offset from START's grid", displayOffsets);
-    if (!phaseEnds.empty()) {
-        const double lag = (Ms(phaseEnds.back() - start) - phase * static_cast<double>(phaseEnds.size())).count();
-        const double perPhase = lag / static_cast<double>(phaseEnds.size());
-        std::printf("  %-36s %7.3f ms after %zu phases (%.4f ms a phase)\n", "phase changes behind the grid", lag,
-                    phaseEnds.size(), perPhase);
-        // The countdown shows L..1 until the phase ends lag a whole display second behind.
-        if (perPhase > 0)
-            std::printf("  %-36s %.1f hours of %d-second phases\n", "countdown stays L..1 for",
-                        1000.0 / perPhase * phaseSeconds / 3600.0, phaseSeconds);
+    if (phaseEnds.size() >= 2) {
+        // The lag behind the grid of phase ends: its latency is one wake-up,
+        // its growth a phase (the least-squares slope) is what adds up.
+        std::vector<double> lags;
+        for (std::size_t i = 0; i < phaseEnds.size(); ++i)
+            lags.push_back((Ms(phaseEnds[i] - start) - phase * static_cast<double>(i + 1)).count());
+        const double n = static_cast<double>(lags.size());
+        double sumX = 0, sumY = 0, sumXY = 0, sumXX = 0;
+        for (std::size_t i = 0; i < lags.size(); ++i) {
+            const double x = static_cast<double>(i);
+            sumX += x;
+            sumY += lags[i];
+            sumXY += x * lags[i];
+            sumXX += x * x;
+        }
+        const double growth = (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
+        print("phase changes behind the grid", lags);
+        std::printf("  %-36s %+.4f ms a phase over %zu phases\n", "growth of that lag", growth, lags.size());
+        if (growth > 0)
+            std::printf("  %-36s %.1f hours of %d-second phases\n", "lag reaches a display second after",
+                        1000.0 / growth * phaseSeconds / 3600.0, phaseSeconds);
     }
     return 0;
 }
@@ -135,30 +154,83 @@ double seconds(const timeval& t)
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
+struct Usage {
+    double cpu;
+    long voluntarySwitches;
+};
+
+Usage usage()
+{
+    rusage now{};
+    getrusage(RUSAGE_SELF, &now);
+    return {seconds(now.ru_utime) + seconds(now.ru_stime), now.ru_nvcsw};
+}
+
+// CPU, wake-ups (voluntary switches of all the process's threads) and
+// resident memory over a steady stretch, once start-up has settled.
+void measureSteadyState(const char* what, double runSeconds)
+{
+    runFor(2);
+    const long rssBefore = rssKiB();
+    const Usage before = usage();
+    runFor(runSeconds);
+    const Usage after = usage();
+    const long rssAfter = rssKiB();
+    const double cpu = after.cpu - before.cpu;
+    std::printf("%s, %.0f s\n", what, runSeconds);
+    std::printf("  %-36s %.3f s (%.4f %% of one core)\n", "CPU time", cpu, 100.0 * cpu / runSeconds);
+    std::printf("  %-36s %.2f a second\n", "wake-ups (voluntary switches)",
+                static_cast<double>(after.voluntarySwitches - before.voluntarySwitches) / runSeconds);
+    std::printf("  %-36s %ld KiB at start, %ld KiB at end\n", "resident memory", rssBefore, rssAfter);
+    std::fflush(stdout);
+}
+
 int run(int phaseSeconds, double runSeconds)
 {
     Lurvik program;
     program.Form1.show();
     setLengths(program, phaseSeconds);
     pressStart(program);
-    // Let start-up settle before measuring the steady state.
-    runFor(2);
+    const std::string what = "Lurvik running " + std::to_string(phaseSeconds) + "-second phases";
+    measureSteadyState(what.c_str(), runSeconds);
+    return 0;
+}
 
-    const long rssBefore = rssKiB();
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    runFor(runSeconds);
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
-    const long rssAfter = rssKiB();
+// The floor of any program that updates a window once a second: a label
+// whose text a precise QTimer changes.
+int runFloor(double runSeconds)
+{
+    QLabel label(QStringLiteral("---"));
+    label.show();
+    int count = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, &label, [&] { label.setText(QString::number(++count)); });
+    tick.start(1000);
+    measureSteadyState("a bare label changed once a second by a precise QTimer", runSeconds);
+    return 0;
+}
 
-    const double cpu =
-        seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) - seconds(before.ru_stime);
-    const double wakeups = static_cast<double>(after.ru_nvcsw - before.ru_nvcsw) / runSeconds;
-    std::printf("running: %d-second phases for %.0f s\n", phaseSeconds, runSeconds);
-    std::printf("  %-36s %.3f s (%.4f %% of one core)\n", "CPU time", cpu, 100.0 * cpu / runSeconds);
-    std::printf("  %-36s %.2f a second\n", "wake-ups (voluntary switches)", wakeups);
-    std::printf("  %-36s %ld KiB at start, %ld KiB at end\n", "resident memory", rssBefore, rssAfter);
+// A phase change that cannot read its field, left failing every second with
+// nobody to answer the box.
+int failing(double runSeconds)
+{
+    Lurvik program;
+    program.Form1.show();
+    setLengths(program, 1);
+    program.Form1.findChild<lurvik::MaskEdit*>(QStringLiteral("MaskEdit2"))->setMaskedText(QStringLiteral("1  "));
+    int mostBoxes = 0;
+    QTimer count;
+    QObject::connect(&count, &QTimer::timeout, &count, [&mostBoxes] {
+        int boxes = 0;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            boxes += qobject_cast<const QMessageBox*>(window) && window->isVisible();
+        mostBoxes = std::max(mostBoxes, boxes);
+    });
+    count.start(100);
+    pressStart(program);
+    measureSteadyState("Lurvik failing a 1-second phase change with the box unanswered", runSeconds);
+    std::printf("  %-36s %d\n", "most error boxes open at once", mostBoxes);
     return 0;
 }
 
@@ -263,6 +335,13 @@ int main(int argc, char* argv[])
         return timing(std::atoi(argv[2]), std::atof(argv[3]));
     if (mode == "run" && argc == 4)
         return run(std::atoi(argv[2]), std::atof(argv[3]));
-    std::fprintf(stderr, "usage: %s timing|run SECONDS_PER_PHASE RUN_SECONDS | startup RUNS\n", argv[0]);
+    if (mode == "floor" && argc == 3)
+        return runFloor(std::atof(argv[2]));
+    if (mode == "failing" && argc == 3)
+        return failing(std::atof(argv[2]));
+    std::fprintf(stderr,
+                 "usage: %s timing|run SECONDS_PER_PHASE RUN_SECONDS | floor RUN_SECONDS | failing RUN_SECONDS"
+                 " | startup RUNS\n",
+                 argv[0]);
     return 2;
 }

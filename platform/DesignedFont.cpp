@@ -14,6 +14,7 @@ namespace lurvik {
 namespace {
 
 constexpr double DesignPixelsPerPoint = 96.0 / 72.0;
+const QString DesignedFamily = QStringLiteral("MS Sans Serif");
 const QString FallbackFamily = QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY);
 
 // The designed face is a bitmap face with one usable size. Asked for a larger
@@ -21,9 +22,11 @@ const QString FallbackFamily = QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY);
 // a scaled screen it draws its pixels unscaled, spread over scaled advances.
 bool rendersAsAsked(const QFont& font, qreal devicePixelRatio)
 {
-    if (QFontInfo(font).family() != font.family())
+    const QString drawn = QFontInfo(font).family();
+    // Qt keeps substitutes in lower case.
+    if (drawn != font.family() && drawn.compare(QFont::substitute(font.family()), Qt::CaseInsensitive) != 0)
         return false;
-    if (!QFontDatabase::isScalable(font.family()) && devicePixelRatio != 1.0)
+    if (!QFontDatabase::isScalable(drawn) && devicePixelRatio != 1.0)
         return false;
     return QFontMetrics(font).height() >= font.pixelSize();
 }
@@ -45,7 +48,7 @@ void keepClearOfBuddy(QLabel* label)
         return;
     QFont font = label->font();
     // A bitmap face draws the same at any size asked, so only a scalable one can shrink.
-    if (!QFontDatabase::isScalable(font.family()))
+    if (!QFontDatabase::isScalable(QFontInfo(font).family()))
         font.setFamily(FallbackFamily);
     do {
         label->setFont(font);
@@ -58,7 +61,12 @@ void keepClearOfBuddy(QLabel* label)
 
 bool loadDesignedFace()
 {
-    return QFontDatabase::addApplicationFont(QStringLiteral(LURVIK_DESIGNED_FONT_FILE)) >= 0;
+    const QString file = QStringLiteral(LURVIK_DESIGNED_FONT_FILE);
+    if (!file.isEmpty())
+        return QFontDatabase::addApplicationFont(file) >= 0;
+    const QString standIn = QStringLiteral(LURVIK_DESIGNED_FONT_STAND_IN);
+    QFont::insertSubstitution(DesignedFamily, standIn);
+    return QFontDatabase::hasFamily(standIn);
 }
 
 void applyDesignedFonts(QWidget* window)

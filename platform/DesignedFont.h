@@ -6,7 +6,7 @@ class QWidget;
 namespace lurvik {
 
 // Makes the windows' designed face available to the program. Returns false
-// when its file is missing; the windows then use the fallback face.
+// when it is missing; the windows then use the fallback face.
 bool loadDesignedFace();
 
 // The windows are laid out in pixels at 96 per inch, so their fonts are

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -169,8 +170,11 @@ void TestAbout::controls()
     QVERIFY(control);
     QTEST(QByteArray(control->metaObject()->className()), "kind");
     QTEST(control->pos(), "position");
-    QCOMPARE(control->size(), size.isValid() ? size : control->sizeHint());
     const auto* label = qobject_cast<const QLabel*>(control);
+    // Labels size themselves to their text; the designed sizes are those of
+    // the designed face, which a stand-in face only comes close to.
+    const bool designedFace = QFontInfo(control->font()).family() == u"MS Sans Serif"_s;
+    QCOMPARE(control->size(), size.isValid() && (designedFace || !label) ? size : control->sizeHint());
     QTEST(label ? label->text() : qobject_cast<const QLineEdit*>(control)->text(), "text");
     QCOMPARE(control->font().pixelSize(), 11);
     QTEST(control->font().underline(), "underline");

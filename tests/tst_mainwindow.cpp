@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -64,7 +65,7 @@ private slots:
 void TestMainWindow::initTestCase()
 {
     QApplication::setApplicationName(u"Lurvik"_s);
-    QVERIFY2(lurvik::loadDesignedFace(), "the designed face (Debian's fonts-wine) is not installed");
+    QVERIFY2(lurvik::loadDesignedFace(), "the designed face is not installed");
 }
 
 void TestMainWindow::window()
@@ -138,9 +139,10 @@ void TestMainWindow::controls()
     QTEST(QByteArray(control->metaObject()->className()), "kind");
     QCOMPARE(control->pos(), geometry.topLeft());
     // Labels size themselves to their text: the designed sizes are those of
-    // the designed face, which a scaled screen does not get.
+    // the designed face, which a scaled screen does not get and a stand-in
+    // face only comes close to.
     const bool fitsItsText = geometry.width() == FitsItsText
-        || (qobject_cast<const QLabel*>(control) && control->font().family() != u"MS Sans Serif"_s);
+        || (qobject_cast<const QLabel*>(control) && QFontInfo(control->font()).family() != u"MS Sans Serif"_s);
     QCOMPARE(control->size(), fitsItsText ? control->sizeHint() : geometry.size());
     QTEST(shownText(control), "text");
     QTEST(control->font().pixelSize(), "pixelSize");
@@ -271,15 +273,17 @@ void TestMainWindow::fieldsAreNamedByTheirPhase()
     }
 }
 
-// Run with QT_SCALE_FACTOR=2 too: the bitmap face cannot scale, so the
-// scalable one takes over and every text still fits its place.
+// Run with QT_SCALE_FACTOR=2 too: a bitmap face cannot scale, so there the
+// scalable one takes over, and every text still fits its place.
 void TestMainWindow::fontsScaleWithTheScreen()
 {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const bool scaled = form.devicePixelRatioF() != 1.0;
-    QCOMPARE(form.font().family(), scaled ? QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY) : u"MS Sans Serif"_s);
+    const bool bitmapFace = !QFontDatabase::isScalable(QFontInfo(QFont(u"MS Sans Serif"_s)).family());
+    QCOMPARE(form.font().family(),
+             scaled && bitmapFace ? QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY) : u"MS Sans Serif"_s);
     for (const QLabel* label : form.findChildren<QLabel*>())
         QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
                  qPrintable(label->objectName()));

@@ -1,0 +1,12 @@
+# `cpack -G NSIS` (make windows): Lurvik-VERSION-win64.exe, which installs
+# lurvik.exe with a Start-menu entry and an uninstaller; our own template.
+install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+set(CPACK_GENERATOR NSIS)
+set(CPACK_PACKAGE_FILE_NAME "Lurvik-${PROJECT_VERSION}-win64")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Lurvik)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_LIST_DIR}/windows/makensis-amd64)
+# CPack hands its template only CPACK_ variables.
+set(CPACK_LURVIK_ICON ${PROJECT_SOURCE_DIR}/app/lurvik.ico)
+set(CPACK_LURVIK_COPYRIGHT ${LURVIK_AUTHOR_CREDIT})
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/windows)

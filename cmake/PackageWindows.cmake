@@ -2,7 +2,9 @@
 # lurvik.exe with a Start-menu entry and an uninstaller; our own template.
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 set(CPACK_GENERATOR NSIS)
-set(CPACK_PACKAGE_FILE_NAME "Lurvik-${PROJECT_VERSION}-win64")
+# include(CPack) changes CPACK_PACKAGE_FILE_NAME, so the tests take this.
+set(LURVIK_INSTALLER_NAME "Lurvik-${PROJECT_VERSION}-win64")
+set(CPACK_PACKAGE_FILE_NAME ${LURVIK_INSTALLER_NAME})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Lurvik)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_LIST_DIR}/windows/makensis-amd64)

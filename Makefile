@@ -6,7 +6,7 @@ CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 # The program alone, without the tests and the tools they need.
 CONFIGURE_PROGRAM = cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
 
-.PHONY: run test screenshot bench fuzz package windows test-windows
+.PHONY: run test screenshot bench fuzz package windows test-windows screenshot-windows
 
 run:
 	tools/install-deps build run
@@ -74,3 +74,9 @@ test-windows:
 	cmake --build $(BUILD)-windows-test
 	cd $(BUILD)-windows-test && cpack
 	xvfb-run -a -s '-screen 0 1280x1024x24 -dpi 96' $(CTEST) $(BUILD)-windows-test
+
+screenshot-windows:
+	tools/install-deps build windows test-windows screenshot
+	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-windows --target lurvik
+	tools/screenshot $(BUILD)-windows/lurvik.exe docs/main-window-windows.png

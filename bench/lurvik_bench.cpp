@@ -4,7 +4,7 @@
 //   lurvik_bench timing SECONDS_PER_PHASE RUN_SECONDS
 //   lurvik_bench startup RUNS
 //   lurvik_bench run SECONDS_PER_PHASE RUN_SECONDS
-//   lurvik_bench floor RUN_SECONDS
+//   lurvik_bench floor SECONDS_PER_PHASE RUN_SECONDS
 //   lurvik_bench failing RUN_SECONDS
 #include "Lurvik.h"
 #include "MaskEdit.h"
@@ -168,9 +168,9 @@ Usage usage()
 
 // CPU, wake-ups (voluntary switches of all the process's threads) and
 // resident memory over a steady stretch, once start-up has settled.
-void measureSteadyState(const char* what, double runSeconds)
+void measureSteadyState(const char* what, double settleSeconds, double runSeconds)
 {
-    runFor(2);
+    runFor(settleSeconds);
     const long rssBefore = rssKiB();
     const Usage before = usage();
     runFor(runSeconds);
@@ -185,6 +185,13 @@ void measureSteadyState(const char* what, double runSeconds)
     std::fflush(stdout);
 }
 
+// Every text of a cycle has been shown once by the end of the first, so a
+// run left for hours is measured from then on.
+double steadyAfter(int phaseSeconds)
+{
+    return 4.0 * phaseSeconds + 2.0;
+}
+
 int run(int phaseSeconds, double runSeconds)
 {
     Lurvik program;
@@ -192,13 +199,14 @@ int run(int phaseSeconds, double runSeconds)
     setLengths(program, phaseSeconds);
     pressStart(program);
     const std::string what = "Lurvik running " + std::to_string(phaseSeconds) + "-second phases";
-    measureSteadyState(what.c_str(), runSeconds);
+    measureSteadyState(what.c_str(), steadyAfter(phaseSeconds), runSeconds);
     return 0;
 }
 
 // The floor of any program that updates a window once a second: a label
-// whose text a precise QTimer changes.
-int runFloor(double runSeconds)
+// whose text a precise QTimer changes. Measured over the same stretch as
+// Lurvik with phases of that length, when run beside it.
+int runFloor(int phaseSeconds, double runSeconds)
 {
     QLabel label(QStringLiteral("---"));
     label.show();
@@ -207,7 +215,7 @@ int runFloor(double runSeconds)
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, &label, [&] { label.setText(QString::number(++count)); });
     tick.start(1000);
-    measureSteadyState("a bare label changed once a second by a precise QTimer", runSeconds);
+    measureSteadyState("a bare label changed once a second by a precise QTimer", steadyAfter(phaseSeconds), runSeconds);
     return 0;
 }
 
@@ -229,7 +237,7 @@ int failing(double runSeconds)
     });
     count.start(100);
     pressStart(program);
-    measureSteadyState("Lurvik failing a 1-second phase change with the box unanswered", runSeconds);
+    measureSteadyState("Lurvik failing a 1-second phase change with the box unanswered", steadyAfter(1), runSeconds);
     std::printf("  %-36s %d\n", "most error boxes open at once", mostBoxes);
     return 0;
 }
@@ -335,12 +343,12 @@ int main(int argc, char* argv[])
         return timing(std::atoi(argv[2]), std::atof(argv[3]));
     if (mode == "run" && argc == 4)
         return run(std::atoi(argv[2]), std::atof(argv[3]));
-    if (mode == "floor" && argc == 3)
-        return runFloor(std::atof(argv[2]));
+    if (mode == "floor" && argc == 4)
+        return runFloor(std::atoi(argv[2]), std::atof(argv[3]));
     if (mode == "failing" && argc == 3)
         return failing(std::atof(argv[2]));
     std::fprintf(stderr,
-                 "usage: %s timing|run SECONDS_PER_PHASE RUN_SECONDS | floor RUN_SECONDS | failing RUN_SECONDS"
+                 "usage: %s timing|run|floor SECONDS_PER_PHASE RUN_SECONDS | failing RUN_SECONDS"
                  " | startup RUNS\n",
                  argv[0]);
     return 2;

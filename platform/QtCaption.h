@@ -3,12 +3,40 @@
 
 #include "Controls.h"
 
+#include <QHash>
 #include <QLabel>
+#include <QSize>
 #include <QString>
 
 #include <type_traits>
+#include <variant>
 
 namespace lurvik {
+
+// The sizes a label takes for the texts it has shown. Fitting a label to a
+// new text lays the text out, which costs more than painting it, and the
+// countdown shows the same few texts cycle after cycle. Bounded, since a
+// phase of length 0 counts down without end.
+class FittedSizes {
+public:
+    QSize of(const QLabel& label)
+    {
+        const QString font = label.font().key();
+        if (font != font_ || sizes_.size() >= Capacity) {
+            sizes_.clear();
+            font_ = font;
+        }
+        auto size = sizes_.constFind(label.text());
+        if (size == sizes_.constEnd())
+            size = sizes_.insert(label.text(), label.sizeHint());
+        return *size;
+    }
+
+private:
+    static constexpr qsizetype Capacity = 4096;
+    QString font_;
+    QHash<QString, QSize> sizes_;
+};
 
 // The caption of a label or button. A label fits itself to its caption,
 // as the window's labels are laid out to do.
@@ -24,11 +52,13 @@ public:
     {
         widget_->setText(QString::fromStdString(caption));
         if constexpr (std::is_base_of_v<QLabel, Widget>)
-            widget_->adjustSize();
+            widget_->resize(fittedSizes_.of(*widget_));
     }
 
 private:
     Widget* widget_;
+    [[no_unique_address]] std::conditional_t<std::is_base_of_v<QLabel, Widget>, FittedSizes, std::monostate>
+        fittedSizes_;
 };
 
 } // namespace lurvik

@@ -1,0 +1,44 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "QtCaption.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// A label keeps fitting its caption when sizes come from what it showed before.
+class TestQtCaption : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelFitsEveryCaption();
+    void labelFitsAfterAFontChange();
+};
+
+void TestQtCaption::labelFitsEveryCaption()
+{
+    QLabel label;
+    lurvik::QtCaption<QLabel> caption(&label);
+    for (const char* text : {"Глубокий вдох 10", "Глубокий вдох 9", "Задержка дыхания на выдохе 10", "Глубокий вдох 10",
+                             "Глубокий вдох 9", "---"}) {
+        caption.setCaption(text);
+        QCOMPARE(label.text(), QString::fromUtf8(text));
+        QCOMPARE(label.size(), label.sizeHint());
+    }
+}
+
+void TestQtCaption::labelFitsAfterAFontChange()
+{
+    QLabel label;
+    lurvik::QtCaption<QLabel> caption(&label);
+    caption.setCaption("Полный выдох 7");
+    const QSize before = label.size();
+    QFont larger = label.font();
+    larger.setPixelSize(3 * QFontInfo(larger).pixelSize());
+    label.setFont(larger);
+    caption.setCaption("Полный выдох 7");
+    QVERIFY(label.width() > before.width());
+    QCOMPARE(label.size(), label.sizeHint());
+}
+
+QTEST_MAIN(TestQtCaption)
+#include "tst_qtcaption.moc"

@@ -8,29 +8,24 @@
 //   lurvik_bench failing RUN_SECONDS
 #include "Lurvik.h"
 #include "MaskEdit.h"
+#include "ProcessUsage.h"
 #include "QtTimer.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
-
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -138,50 +133,21 @@ int timing(int phaseSeconds, double runSeconds)
     return 0;
 }
 
-long rssKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return -1;
-}
-
-double seconds(const timeval& t)
-{
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-}
-
-struct Usage {
-    double cpu;
-    long voluntarySwitches;
-};
-
-Usage usage()
-{
-    rusage now{};
-    getrusage(RUSAGE_SELF, &now);
-    return {seconds(now.ru_utime) + seconds(now.ru_stime), now.ru_nvcsw};
-}
-
 // CPU, wake-ups (voluntary switches of all the process's threads) and
 // resident memory over a steady stretch, once start-up has settled.
 void measureSteadyState(const char* what, double settleSeconds, double runSeconds)
 {
     runFor(settleSeconds);
-    const long rssBefore = rssKiB();
-    const Usage before = usage();
+    const ProcessUsage before = processUsage();
     runFor(runSeconds);
-    const Usage after = usage();
-    const long rssAfter = rssKiB();
-    const double cpu = after.cpu - before.cpu;
+    const ProcessUsage after = processUsage();
+    const double cpu = after.cpuSeconds - before.cpuSeconds;
     std::printf("%s, %.0f s\n", what, runSeconds);
     std::printf("  %-36s %.3f s (%.4f %% of one core)\n", "CPU time", cpu, 100.0 * cpu / runSeconds);
-    std::printf("  %-36s %.2f a second\n", "wake-ups (voluntary switches)",
-                static_cast<double>(after.voluntarySwitches - before.voluntarySwitches) / runSeconds);
-    std::printf("  %-36s %ld KiB at start, %ld KiB at end\n", "resident memory", rssBefore, rssAfter);
+    if (after.wakeUps >= 0)
+        std::printf("  %-36s %.2f a second\n", "wake-ups (voluntary switches)",
+                    static_cast<double>(after.wakeUps - before.wakeUps) / runSeconds);
+    std::printf("  %-36s %ld KiB at start, %ld KiB at end\n", "resident memory", before.residentKiB, after.residentKiB);
     std::fflush(stdout);
 }
 
@@ -242,14 +208,15 @@ int failing(double runSeconds)
     return 0;
 }
 
-// Reports the moment of a window's first paint, then ends the process.
+// Reports the moment of a window's first paint and the process's peak
+// memory, then ends the process.
 struct PaintWatch : QObject {
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
+            const auto painted = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::steady_clock::now().time_since_epoch());
+            std::printf("%lld %ld\n", static_cast<long long>(painted.count()), processUsage().peakResidentKiB);
             std::fflush(stdout);
             std::_Exit(0);
         }
@@ -279,46 +246,34 @@ int bareFirstPaint()
     return QApplication::exec();
 }
 
-int startup(const char* self, const char* childMode, int runs)
+// From starting a process to its first paint; the steady clock is the
+// system's, so the two processes read the same one.
+int startup(const QString& self, const QString& childMode, int runs)
 {
     std::vector<double> times;
     long peakKiB = 0;
     for (int i = 0; i < runs; ++i) {
-        int out[2];
-        if (pipe(out) != 0)
-            return 1;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        char* argv[] = {const_cast<char*>(self), const_cast<char*>(childMode), nullptr};
-        timespec spawned{};
-        clock_gettime(CLOCK_MONOTONIC, &spawned);
-        pid_t child = 0;
-        if (posix_spawn(&child, self, &actions, nullptr, argv, environ) != 0)
-            return 1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        char buffer[64] = {};
-        const ssize_t got = read(out[0], buffer, sizeof buffer - 1);
-        close(out[0]);
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        QProcess child;
+        const auto started = std::chrono::steady_clock::now();
+        child.start(self, {childMode});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
             std::fprintf(stderr, "startup: run %d failed\n", i);
             return 1;
         }
-        const long long painted = std::atoll(buffer);
-        const long long from = static_cast<long long>(spawned.tv_sec) * 1'000'000'000LL + spawned.tv_nsec;
+        long long painted = 0;
+        long peak = 0;
+        if (std::sscanf(child.readAllStandardOutput().constData(), "%lld %ld", &painted, &peak) != 2) {
+            std::fprintf(stderr, "startup: run %d reported nothing\n", i);
+            return 1;
+        }
+        const auto from = std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
         times.push_back(static_cast<double>(painted - from) / 1e6);
-        peakKiB = std::max(peakKiB, usage.ru_maxrss);
+        peakKiB = std::max(peakKiB, peak);
     }
-    const bool bare = std::string(childMode) == "first-paint-bare";
-    std::printf("startup on %s, %s: exec to first paint, %d runs\n",
-                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "the default platform" : qgetenv("QT_QPA_PLATFORM").constData(),
+    const bool bare = childMode == u"first-paint-bare";
+    std::printf("startup on %s, %s: start to first paint, %d runs\n", qPrintable(QGuiApplication::platformName()),
                 bare ? "an empty Qt window for comparison" : "Lurvik's main window", runs);
-    print("exec to first paint", times);
+    print("start to first paint", times);
     std::printf("  %-36s %.1f MiB\n", "peak resident memory", static_cast<double>(peakKiB) / 1024.0);
     return 0;
 }
@@ -328,12 +283,12 @@ int startup(const char* self, const char* childMode, int runs)
 int main(int argc, char* argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "";
+    QApplication application(argc, argv);
     if (mode == "startup" && argc == 3) {
         const int runs = std::atoi(argv[2]);
-        return startup(argv[0], "first-paint", runs) | startup(argv[0], "first-paint-bare", runs);
+        const QString self = QCoreApplication::applicationFilePath();
+        return startup(self, u"first-paint"_s, runs) | startup(self, u"first-paint-bare"_s, runs);
     }
-
-    QApplication application(argc, argv);
     if (mode == "first-paint")
         return firstPaint();
     if (mode == "first-paint-bare")

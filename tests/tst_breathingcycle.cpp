@@ -395,7 +395,10 @@ void TestBreathingCycle::dayLongRunKeepsItsBoundariesAndMemory()
     QCOMPARE(rig.cycles.caption, u"количество повторений 2160"_s);
     if (heapAfterAnHour == 0)
         QSKIP("no heap figures here; under the sanitizer, LeakSanitizer checks leaks instead");
-    QCOMPARE(heapInUse(), heapAfterAnHour);
+    // Not one byte more; on Windows the system may free some of its own.
+    const std::size_t heapAfterADay = heapInUse();
+    QVERIFY2(heapAfterADay <= heapAfterAnHour,
+             qPrintable(u"%1 bytes after an hour, %2 after a day"_s.arg(heapAfterAnHour).arg(heapAfterADay)));
 }
 
 QTEST_APPLESS_MAIN(TestBreathingCycle)

@@ -5,8 +5,9 @@
 
 namespace lurvik::testing {
 
-// Bytes the heap has handed out; 0 where that is not known (not glibc, or
-// under AddressSanitizer, whose LeakSanitizer checks leaks instead).
+// Bytes the heap has handed out; 0 where that is not known (neither glibc
+// nor Windows, or under AddressSanitizer, whose LeakSanitizer checks leaks
+// instead).
 std::size_t heapInUse();
 
 } // namespace lurvik::testing

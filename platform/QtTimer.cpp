@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #ifdef __linux__
@@ -55,6 +56,7 @@ private:
 #endif
     std::vector<QtTimer*> running_;
     std::uint64_t starts_ = 0;
+    std::optional<QtTimer::Clock::time_point> armedFor_;
 };
 
 TimerSchedule& TimerSchedule::attach()
@@ -111,6 +113,7 @@ void TimerSchedule::ringAt(QtTimer::Clock::time_point when)
 
 void TimerSchedule::silence()
 {
+    armedFor_.reset();
     if (alarm_ >= 0) {
         const itimerspec disarmed{};
         timerfd_settime(alarm_, 0, &disarmed, nullptr);
@@ -138,6 +141,7 @@ void TimerSchedule::ringAt(QtTimer::Clock::time_point when)
 
 void TimerSchedule::silence()
 {
+    armedFor_.reset();
     alarm_.stop();
 }
 #endif
@@ -174,10 +178,16 @@ QtTimer* TimerSchedule::next() const
 
 void TimerSchedule::arm()
 {
-    if (const QtTimer* timer = next())
-        ringAt(timer->due_);
-    else
+    const QtTimer* timer = next();
+    if (!timer) {
         silence();
+        return;
+    }
+    // A handler that hands a phase on re-arms for the moment already set.
+    if (timer->due_ == armedFor_)
+        return;
+    ringAt(timer->due_);
+    armedFor_ = timer->due_;
 }
 
 void TimerSchedule::wake()
@@ -185,6 +195,7 @@ void TimerSchedule::wake()
     // Only ticks already due when the alarm rang: handlers slower than their
     // timers must not keep the event loop here.
     const auto rang = QtTimer::Clock::now();
+    armedFor_.reset();
     while (QtTimer* timer = next()) {
         if (timer->due_ > rang)
             break;

@@ -65,7 +65,7 @@ windows:
 	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-windows
 	cd $(BUILD)-windows && cpack
-	@ls -l $(BUILD)-windows/app/lurvik.exe $(BUILD)-windows/Lurvik-*-win64.exe
+	@ls -l $(BUILD)-windows/lurvik.exe $(BUILD)-windows/Lurvik-*-win64.exe
 
 # The same tests, built for Windows and run under wine on a private X server.
 test-windows:

@@ -15,8 +15,9 @@ namespace lurvik {
 
 // The sizes a label takes for the texts it has shown. Fitting a label to a
 // new text lays the text out, which costs more than painting it, and the
-// countdown shows the same few texts cycle after cycle. Bounded, since a
-// phase of length 0 counts down without end.
+// countdown shows the same few texts cycle after cycle. Bounded, since the
+// cycle count never repeats and a phase of length 0 counts down without
+// end: phases of up to 256 seconds each keep all their texts.
 class FittedSizes {
 public:
     QSize of(const QLabel& label)
@@ -33,7 +34,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype Capacity = 4096;
+    static constexpr qsizetype Capacity = 1024;
     QString font_;
     QHash<QString, QSize> sizes_;
 };

@@ -12,6 +12,7 @@ class TestQtCaption : public QObject {
 private slots:
     void labelFitsEveryCaption();
     void labelFitsAfterAFontChange();
+    void labelFitsPastTheKeptSizes();
 };
 
 void TestQtCaption::labelFitsEveryCaption()
@@ -38,6 +39,19 @@ void TestQtCaption::labelFitsAfterAFontChange()
     caption.setCaption("Полный выдох 7");
     QVERIFY(label.width() > before.width());
     QCOMPARE(label.size(), label.sizeHint());
+}
+
+// A phase of length 0 counts down without end: more texts than are kept.
+void TestQtCaption::labelFitsPastTheKeptSizes()
+{
+    QLabel label;
+    lurvik::QtCaption<QLabel> caption(&label);
+    for (int seconds = 0; seconds > -3000; --seconds) {
+        caption.setCaption("Полный выдох " + std::to_string(seconds));
+        if (label.size() != label.sizeHint())
+            QFAIL(
+                qPrintable(u"%1: %2 wide for %3"_s.arg(label.text()).arg(label.width()).arg(label.sizeHint().width())));
+    }
 }
 
 QTEST_MAIN(TestQtCaption)

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <type_traits>
-#include <variant>
 
 namespace lurvik {
 
@@ -58,8 +57,7 @@ public:
 
 private:
     Widget* widget_;
-    [[no_unique_address]] std::conditional_t<std::is_base_of_v<QLabel, Widget>, FittedSizes, std::monostate>
-        fittedSizes_;
+    FittedSizes fittedSizes_;
 };
 
 } // namespace lurvik

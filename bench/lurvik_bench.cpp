@@ -214,8 +214,7 @@ struct PaintWatch : QObject {
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            const auto painted = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::chrono::steady_clock::now().time_since_epoch());
+            const auto painted = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch());
             std::printf("%lld %ld\n", static_cast<long long>(painted.count()), processUsage().peakResidentKiB);
             std::fflush(stdout);
             std::_Exit(0);
@@ -254,7 +253,7 @@ int startup(const QString& self, const QString& childMode, int runs)
     long peakKiB = 0;
     for (int i = 0; i < runs; ++i) {
         QProcess child;
-        const auto started = std::chrono::steady_clock::now();
+        const auto started = Clock::now();
         child.start(self, {childMode});
         if (!child.waitForFinished(30000) || child.exitCode() != 0) {
             std::fprintf(stderr, "startup: run %d failed\n", i);

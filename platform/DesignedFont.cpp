@@ -17,8 +17,8 @@ constexpr double DesignPixelsPerPoint = 96.0 / 72.0;
 const QString DesignedFamily = QStringLiteral("MS Sans Serif");
 const QString FallbackFamily = QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY);
 
-// The designed face is a bitmap face with one usable size. Asked for a larger
-// one it still draws small, which shows as a shorter line than asked for; on
+// The designed face on Linux is a bitmap face with one usable size; asked for a larger
+// one it still draws small, which shows as a shorter line than asked for. On
 // a scaled screen it draws its pixels unscaled, spread over scaled advances.
 bool rendersAsAsked(const QFont& font, qreal devicePixelRatio)
 {

@@ -1,5 +1,5 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
-#include "Lurvik.h"
+#include "Program.h"
 
 #include <QApplication>
 
@@ -7,7 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     initializeApplication();
-    Lurvik lurvik;
-    lurvik.Form1.show();
+    Program program;
+    program.mainWindow.show();
     return QApplication::exec();
 }

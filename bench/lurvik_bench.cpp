@@ -6,9 +6,9 @@
 //   lurvik_bench run SECONDS_PER_PHASE RUN_SECONDS
 //   lurvik_bench floor SECONDS_PER_PHASE RUN_SECONDS
 //   lurvik_bench failing RUN_SECONDS
-#include "Lurvik.h"
-#include "MaskEdit.h"
+#include "MaskedField.h"
 #include "ProcessUsage.h"
+#include "Program.h"
 #include "QtTimer.h"
 
 #include <QApplication>
@@ -58,17 +58,17 @@ void print(const char* what, const std::vector<double>& values)
                 values.size());
 }
 
-void setLengths(Lurvik& program, int seconds)
+void setLengths(Program& program, int seconds)
 {
     const QString text = QStringLiteral("%1").arg(seconds, 3);
     for (const char* name : {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4"})
-        program.Form1.findChild<lurvik::MaskEdit*>(QString::fromLatin1(name))->setMaskedText(text);
+        program.mainWindow.findChild<lurvik::MaskedField*>(QString::fromLatin1(name))->setMaskedText(text);
 }
 
 // As a click does: the button takes the focus, so no text cursor blinks.
-void pressStart(Lurvik& program)
+void pressStart(Program& program)
 {
-    auto* button = program.Form1.findChild<QPushButton*>(QStringLiteral("Button1"));
+    auto* button = program.mainWindow.findChild<QPushButton*>(QStringLiteral("Button1"));
     button->setFocus(Qt::MouseFocusReason);
     button->click();
 }
@@ -81,8 +81,8 @@ void runFor(double seconds)
 
 int timing(int phaseSeconds, double runSeconds)
 {
-    Lurvik program;
-    program.Form1.show();
+    Program program;
+    program.mainWindow.show();
     setLengths(program, phaseSeconds);
 
     std::vector<Clock::time_point> displays;
@@ -160,8 +160,8 @@ double steadyAfter(int phaseSeconds)
 
 int run(int phaseSeconds, double runSeconds)
 {
-    Lurvik program;
-    program.Form1.show();
+    Program program;
+    program.mainWindow.show();
     setLengths(program, phaseSeconds);
     pressStart(program);
     const std::string what = "Lurvik running " + std::to_string(phaseSeconds) + "-second phases";
@@ -189,10 +189,11 @@ int runFloor(int phaseSeconds, double runSeconds)
 // nobody to answer the box.
 int failing(double runSeconds)
 {
-    Lurvik program;
-    program.Form1.show();
+    Program program;
+    program.mainWindow.show();
     setLengths(program, 1);
-    program.Form1.findChild<lurvik::MaskEdit*>(QStringLiteral("MaskEdit2"))->setMaskedText(QStringLiteral("1  "));
+    program.mainWindow.findChild<lurvik::MaskedField*>(QStringLiteral("MaskEdit2"))
+        ->setMaskedText(QStringLiteral("1  "));
     int mostBoxes = 0;
     QTimer count;
     QObject::connect(&count, &QTimer::timeout, &count, [&mostBoxes] {
@@ -227,10 +228,10 @@ struct PaintWatch : QObject {
 int firstPaint()
 {
     initializeApplication();
-    Lurvik program;
+    Program program;
     PaintWatch watch;
-    program.Form1.installEventFilter(&watch);
-    program.Form1.show();
+    program.mainWindow.installEventFilter(&watch);
+    program.mainWindow.show();
     return QApplication::exec();
 }
 

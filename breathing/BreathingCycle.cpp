@@ -7,7 +7,7 @@ namespace lurvik {
 
 namespace {
 
-constexpr std::array<const char*, 4> PhaseCaptions = {
+constexpr std::array<const char*, PhaseCount> PhaseCaptions = {
     "Глубокий вдох ",
     "Задержка дыхания ",
     "Полный выдох ",
@@ -26,9 +26,9 @@ BreathingCycle::BreathingCycle(const CycleControls& controls)
 {
 }
 
-void BreathingCycle::Button1Click()
+void BreathingCycle::startOrStop()
 {
-    if (state_.Running)
+    if (state_.running)
         stop();
     else
         start();
@@ -41,7 +41,7 @@ void BreathingCycle::start()
     beginPhase(0);
     controls_.startStopButton->setCaption(StopCaption);
     controls_.phaseTimers[0]->setEnabled(true);
-    state_.Running = true;
+    state_.running = true;
 }
 
 void BreathingCycle::stop()
@@ -51,25 +51,25 @@ void BreathingCycle::stop()
         timer->setEnabled(false);
     controls_.displayTimer->setEnabled(false);
     controls_.countdownLine->setCaption(IdleCountdown);
-    state_.Running = false;
+    state_.running = false;
 }
 
 void BreathingCycle::beginPhase(std::size_t phase)
 {
     const TextSource& field = *controls_.lengthFields[phase];
-    const std::int32_t seconds = StrToInt(field.Text());
+    const std::int32_t seconds = parseInteger(field.currentText());
     // The field holds at most three digits, so the product cannot overflow.
     controls_.phaseTimers[phase]->setInterval(static_cast<std::uint32_t>(seconds) * 1000u);
-    state_.SecondsLeft = StrToInt(field.Text());
+    state_.secondsLeft = parseInteger(field.currentText());
     // Already running during a run: the one-second rhythm from START goes on.
     controls_.displayTimer->setEnabled(true);
-    state_.PhaseCaption = PhaseCaptions[phase];
+    state_.phaseCaption = PhaseCaptions[phase];
 }
 
 void BreathingCycle::endPhase(std::size_t phase)
 {
     Timer& ending = *controls_.phaseTimers[phase];
-    if (phase + 1 < PhaseCaptions.size()) {
+    if (phase + 1 < PhaseCount) {
         beginPhase(phase + 1);
         ending.setEnabled(false);
         controls_.phaseTimers[phase + 1]->setEnabled(true);
@@ -78,14 +78,14 @@ void BreathingCycle::endPhase(std::size_t phase)
     beginPhase(0);
     controls_.phaseTimers[0]->setEnabled(true);
     ending.setEnabled(false);
-    ++state_.CycleCount;
-    controls_.cycleCountLine->setCaption(CycleCountPrefix + IntToStr(state_.CycleCount));
+    ++state_.cycleCount;
+    controls_.cycleCountLine->setCaption(CycleCountPrefix + toDecimal(state_.cycleCount));
 }
 
-void BreathingCycle::Timer5Timer()
+void BreathingCycle::showCountdown()
 {
-    controls_.countdownLine->setCaption(state_.PhaseCaption + IntToStr(state_.SecondsLeft));
-    --state_.SecondsLeft;
+    controls_.countdownLine->setCaption(state_.phaseCaption + toDecimal(state_.secondsLeft));
+    --state_.secondsLeft;
 }
 
 } // namespace lurvik

@@ -5,45 +5,50 @@
 #include "Timer.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace lurvik {
 
+// The four phases, in the order a cycle goes through them; a phase is an
+// index into the arrays below.
+constexpr std::size_t PhaseCount = 4;
+
 // What a run has reached; lives as long as the program.
 struct CycleState {
-    bool Running = false;
-    std::string PhaseCaption;
+    bool running = false;
+    std::string phaseCaption;
     // Shown by the next display tick; goes below zero if a phase outlasts
     // its length (a 0-second phase never ends).
-    std::int32_t SecondsLeft = 0;
+    std::int32_t secondsLeft = 0;
     // Completed cycles since the program started; never reset.
-    std::int32_t CycleCount = 0;
+    std::int32_t cycleCount = 0;
 };
 
 // The controls of the main window that the cycle reads and writes.
 struct CycleControls {
-    std::array<const TextSource*, 4> lengthFields; // seconds of phases 1..4
-    std::array<Timer*, 4> phaseTimers;             // one per phase, at most one runs
-    Timer* displayTimer;                           // the one-second countdown tick
+    std::array<const TextSource*, PhaseCount> lengthFields; // seconds of each phase
+    std::array<Timer*, PhaseCount> phaseTimers;             // one per phase, at most one runs
+    Timer* displayTimer;                                    // the one-second countdown tick
     CaptionTarget* countdownLine;
     CaptionTarget* cycleCountLine;
     CaptionTarget* startStopButton;
 };
 
-// The four-phase breathing cycle: inhale, hold, exhale, hold after the exhale.
-// Each handler does its steps in order; a step that throws leaves the earlier
-// steps done and the later ones undone.
+// The breathing cycle: a deep inhale, a hold, a full exhale and a hold after
+// the exhale, over and over. Each handler does its steps in order; a step
+// that throws leaves the earlier steps done and the later ones undone.
 class BreathingCycle {
 public:
     explicit BreathingCycle(const CycleControls& controls);
 
-    void Button1Click();
-    void Timer1Timer() { endPhase(0); }
-    void Timer2Timer() { endPhase(1); }
-    void Timer3Timer() { endPhase(2); }
-    void Timer4Timer() { endPhase(3); }
-    void Timer5Timer();
+    // The START/STOP button.
+    void startOrStop();
+    // A phase timer's tick: that phase has lasted its length.
+    void endPhase(std::size_t phase);
+    // The display timer's tick, once a second.
+    void showCountdown();
 
     const CycleState& state() const { return state_; }
 
@@ -51,7 +56,6 @@ private:
     void start();
     void stop();
     void beginPhase(std::size_t phase);
-    void endPhase(std::size_t phase);
 
     CycleControls controls_;
     CycleState state_;

@@ -19,7 +19,7 @@ namespace {
 
 struct Field final : lurvik::TextSource {
     std::string text = " 10";
-    std::string Text() const override { return text; }
+    std::string currentText() const override { return text; }
 };
 
 struct Caption final : lurvik::CaptionTarget {
@@ -51,16 +51,14 @@ struct Rig {
 
     Rig()
     {
-        timers[0].setOnTimer([this] { cycle.Timer1Timer(); });
-        timers[1].setOnTimer([this] { cycle.Timer2Timer(); });
-        timers[2].setOnTimer([this] { cycle.Timer3Timer(); });
-        timers[3].setOnTimer([this] { cycle.Timer4Timer(); });
-        timers[4].setOnTimer([this] { cycle.Timer5Timer(); });
+        for (std::size_t phase = 0; phase < lurvik::PhaseCount; ++phase)
+            timers[phase].setOnTimer([this, phase] { cycle.endPhase(phase); });
+        timers[4].setOnTimer([this] { cycle.showCountdown(); });
     }
 
     void press()
     {
-        clock.runReported([this] { cycle.Button1Click(); });
+        clock.runHandler([this] { cycle.startOrStop(); });
     }
     QStringList reports() const
     {
@@ -98,7 +96,6 @@ class TestBreathingCycle : public QObject {
 private slots:
     void initialRun_data();
     void initialRun();
-    void everySecondOfTheFirstCycle();
     void zeroSecondPhaseNeverEnds();
     void stopThenStartCarriesTheCountOver();
     void startWithUnconvertibleField_data();
@@ -147,6 +144,13 @@ void TestBreathingCycle::initialRun_data()
     QTest::newRow("second cycle complete") << 80000 << "Задержка дыхания на выдохе 1"
                                            << "количество повторений 2"
                                            << "СТОП";
+    // And every other second of the first cycle.
+    const QList<int> named = {1, 10, 11, 21, 31, 40};
+    for (int second = 1; second <= 40; ++second) {
+        if (!named.contains(second))
+            QTest::addRow("second %d", second) << second * 1000 << countdownOfTheInitialLengths(second) << "---"
+                                               << "СТОП";
+    }
 }
 
 void TestBreathingCycle::initialRun()
@@ -164,17 +168,6 @@ void TestBreathingCycle::initialRun()
     QCOMPARE(rig.runningPhaseTimers(), 1);
     QVERIFY(rig.timers[4].enabled());
     QVERIFY(rig.clock.reports().empty());
-}
-
-void TestBreathingCycle::everySecondOfTheFirstCycle()
-{
-    Rig rig;
-    rig.press();
-    for (int second = 1; second <= 40; ++second) {
-        rig.at(second * 1000);
-        const QString expected = countdownOfTheInitialLengths(second);
-        QCOMPARE(rig.countdown.caption, expected);
-    }
 }
 
 void TestBreathingCycle::zeroSecondPhaseNeverEnds()
@@ -206,7 +199,7 @@ void TestBreathingCycle::stopThenStartCarriesTheCountOver()
     QCOMPARE(rig.cycles.caption, u"количество повторений 1"_s);
     for (const SimulatedTimer& timer : rig.timers)
         QVERIFY(!timer.enabled());
-    QVERIFY(!rig.cycle.state().Running);
+    QVERIFY(!rig.cycle.state().running);
 
     rig.at(50000);
     QCOMPARE(rig.countdown.caption, u"---"_s);
@@ -248,7 +241,7 @@ void TestBreathingCycle::startWithUnconvertibleField()
     QCOMPARE(rig.reports(), QStringList{report});
     // The button still offers START, since nothing runs.
     QCOMPARE(rig.button.caption, u"СТАРТ"_s);
-    QVERIFY(!rig.cycle.state().Running);
+    QVERIFY(!rig.cycle.state().running);
     for (const SimulatedTimer& timer : rig.timers)
         QVERIFY(!timer.enabled());
     rig.at(5000);
@@ -332,10 +325,10 @@ void TestBreathingCycle::thousandsOfCyclesKeepExactBoundaries()
         rig.at(start + 7000);
         QCOMPARE(rig.countdown.caption, u"Задержка дыхания на выдохе 4"_s);
         rig.at(start + 9999);
-        QCOMPARE(rig.cycle.state().CycleCount, cycle);
+        QCOMPARE(rig.cycle.state().cycleCount, cycle);
         rig.at(start + 10000);
         QCOMPARE(rig.countdown.caption, u"Задержка дыхания на выдохе 1"_s);
-        QCOMPARE(rig.cycle.state().CycleCount, cycle + 1);
+        QCOMPARE(rig.cycle.state().cycleCount, cycle + 1);
     }
     QCOMPARE(rig.cycles.caption, u"количество повторений 10000"_s);
     QVERIFY(rig.clock.reports().empty());
@@ -368,7 +361,7 @@ void TestBreathingCycle::everyFieldTextConvertsOrIsReported()
                     // The program goes on: a field that converts starts the run.
                     rig.fields[0].text = " 10";
                     rig.press();
-                    QVERIFY(rig.cycle.state().Running);
+                    QVERIFY(rig.cycle.state().running);
                 }
             }
         }
@@ -391,7 +384,7 @@ void TestBreathingCycle::dayLongRunKeepsItsBoundariesAndMemory()
         if (second == 3600)
             heapAfterAnHour = heapInUse();
     }
-    QCOMPARE(rig.cycle.state().CycleCount, Day / 40);
+    QCOMPARE(rig.cycle.state().cycleCount, Day / 40);
     QCOMPARE(rig.cycles.caption, u"количество повторений 2160"_s);
     if (heapAfterAnHour == 0)
         QSKIP("no heap figures here; under the sanitizer, LeakSanitizer checks leaks instead");

@@ -10,15 +10,15 @@ class TestConversions : public QObject {
     Q_OBJECT
 
 private slots:
-    void strToIntAccepts_data();
-    void strToIntAccepts();
-    void strToIntRefuses_data();
-    void strToIntRefuses();
-    void intToStr_data();
-    void intToStr();
+    void parseIntegerAccepts_data();
+    void parseIntegerAccepts();
+    void parseIntegerRefuses_data();
+    void parseIntegerRefuses();
+    void toDecimal_data();
+    void toDecimal();
 };
 
-void TestConversions::strToIntAccepts_data()
+void TestConversions::parseIntegerAccepts_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("value");
@@ -35,13 +35,13 @@ void TestConversions::strToIntAccepts_data()
     QTest::newRow("lower bound") << "-2147483648"_ba << -2147483647 - 1;
 }
 
-void TestConversions::strToIntAccepts()
+void TestConversions::parseIntegerAccepts()
 {
     QFETCH(QByteArray, text);
-    QTEST(lurvik::StrToInt(text.toStdString()), "value");
+    QTEST(lurvik::parseInteger(text.toStdString()), "value");
 }
 
-void TestConversions::strToIntRefuses_data()
+void TestConversions::parseIntegerRefuses_data()
 {
     QTest::addColumn<QByteArray>("text");
 
@@ -60,18 +60,18 @@ void TestConversions::strToIntRefuses_data()
     QTest::newRow("far above upper bound") << "99999999999999999999"_ba;
 }
 
-void TestConversions::strToIntRefuses()
+void TestConversions::parseIntegerRefuses()
 {
     QFETCH(QByteArray, text);
     try {
-        lurvik::StrToInt(text.toStdString());
+        lurvik::parseInteger(text.toStdString());
         QFAIL("converted");
     } catch (const lurvik::Error& failure) {
         QCOMPARE(QByteArray(failure.what()), "'" + text + "' is not a valid integer value");
     }
 }
 
-void TestConversions::intToStr_data()
+void TestConversions::toDecimal_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QByteArray>("text");
@@ -82,10 +82,10 @@ void TestConversions::intToStr_data()
     QTest::newRow("lower bound") << -2147483647 - 1 << "-2147483648"_ba;
 }
 
-void TestConversions::intToStr()
+void TestConversions::toDecimal()
 {
     QFETCH(int, value);
-    QTEST(QByteArray::fromStdString(lurvik::IntToStr(value)), "text");
+    QTEST(QByteArray::fromStdString(lurvik::toDecimal(value)), "text");
 }
 
 QTEST_APPLESS_MAIN(TestConversions)

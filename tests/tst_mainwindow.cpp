@@ -1,9 +1,9 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "DesignedFont.h"
-#include "MaskEdit.h"
+#include "MainWindow.h"
+#include "MaskedField.h"
 #include "QtTimer.h"
 #include "Settings.h"
-#include "Timer_lurvik.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,7 +26,7 @@ QString shownText(const QWidget* control)
         return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))
         return button->text();
-    if (const auto* field = qobject_cast<const lurvik::MaskEdit*>(control))
+    if (const auto* field = qobject_cast<const lurvik::MaskedField*>(control))
         return field->maskedText();
     return {};
 }
@@ -70,7 +70,7 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::window()
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), u"Lurvik"_s);
@@ -82,7 +82,7 @@ void TestMainWindow::opensAtItsDesignedPosition()
 {
     if (QGuiApplication::platformName() == u"wayland"_s)
         QSKIP("on Wayland the compositor places windows");
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.pos(), QPoint(160, 138));
@@ -113,14 +113,14 @@ void TestMainWindow::controls_data()
     QTest::newRow("Memo1") << u"Memo1"_s << "QPlainTextEdit"_ba << QRect(4, 2, 281, 129) << QString() << 11 << plain;
     QTest::newRow("Button1") << u"Button1"_s << "QPushButton"_ba << QRect(210, 140, 61, 65) << u"СТАРТ"_s << 11
                              << plain;
-    QTest::newRow("MaskEdit1") << u"MaskEdit1"_s << "lurvik::MaskEdit"_ba << QRect(166, 136, 27, 15) << u" 10"_s << 11
-                               << plain;
-    QTest::newRow("MaskEdit2") << u"MaskEdit2"_s << "lurvik::MaskEdit"_ba << QRect(166, 156, 27, 15) << u" 10"_s << 11
-                               << plain;
-    QTest::newRow("MaskEdit3") << u"MaskEdit3"_s << "lurvik::MaskEdit"_ba << QRect(166, 174, 25, 15) << u" 10"_s << 11
-                               << plain;
-    QTest::newRow("MaskEdit4") << u"MaskEdit4"_s << "lurvik::MaskEdit"_ba << QRect(166, 192, 27, 15) << u" 10"_s << 11
-                               << plain;
+    QTest::newRow("MaskEdit1") << u"MaskEdit1"_s << "lurvik::MaskedField"_ba << QRect(166, 136, 27, 15) << u" 10"_s
+                               << 11 << plain;
+    QTest::newRow("MaskEdit2") << u"MaskEdit2"_s << "lurvik::MaskedField"_ba << QRect(166, 156, 27, 15) << u" 10"_s
+                               << 11 << plain;
+    QTest::newRow("MaskEdit3") << u"MaskEdit3"_s << "lurvik::MaskedField"_ba << QRect(166, 174, 25, 15) << u" 10"_s
+                               << 11 << plain;
+    QTest::newRow("MaskEdit4") << u"MaskEdit4"_s << "lurvik::MaskedField"_ba << QRect(166, 192, 27, 15) << u" 10"_s
+                               << 11 << plain;
     QTest::newRow("Button2") << u"Button2"_s << "QPushButton"_ba << QRect(262, 232, 27, 23) << u"?"_s << 19
                              << QColor(Qt::blue);
 }
@@ -130,7 +130,7 @@ void TestMainWindow::controls()
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QColor, colour);
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const auto* control = form.findChild<QWidget*>(name);
@@ -154,7 +154,7 @@ void TestMainWindow::controls()
 
 void TestMainWindow::memoHoldsTheInstructions()
 {
-    TForm1 form;
+    MainWindow form;
     const auto* memo = form.findChild<QPlainTextEdit*>(u"Memo1"_s);
     QVERIFY(memo);
     const QStringList expected = {
@@ -176,7 +176,7 @@ void TestMainWindow::memoHoldsTheInstructions()
 
 void TestMainWindow::tabOrder()
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QStringList order;
@@ -200,7 +200,7 @@ void TestMainWindow::buttonsPressFromTheKeyboard_data()
 void TestMainWindow::buttonsPressFromTheKeyboard()
 {
     QFETCH(Qt::Key, key);
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* startStop = form.findChild<QPushButton*>(u"Button1"_s);
@@ -211,7 +211,7 @@ void TestMainWindow::buttonsPressFromTheKeyboard()
     QCOMPARE(startStop->text(), u"СТАРТ"_s);
 
     int aboutRequests = 0;
-    connect(&form, &TForm1::aboutRequested, &form, [&aboutRequests] { ++aboutRequests; });
+    connect(&form, &MainWindow::aboutRequested, &form, [&aboutRequests] { ++aboutRequests; });
     auto* about = form.findChild<QPushButton*>(u"Button2"_s);
     about->setFocus();
     QTest::keyClick(about, key);
@@ -220,7 +220,7 @@ void TestMainWindow::buttonsPressFromTheKeyboard()
 
 void TestMainWindow::startsIdle()
 {
-    TForm1 form;
+    MainWindow form;
     for (const QString& name : {u"Timer1"_s, u"Timer2"_s, u"Timer3"_s, u"Timer4"_s, u"Timer5"_s}) {
         const auto* timer = form.findChild<lurvik::QtTimer*>(name);
         QVERIFY2(timer, qPrintable(name));
@@ -246,7 +246,7 @@ void TestMainWindow::labelsStayClearOfTheirFields()
         if (!designedFace)
             lurvik::loadDesignedFace();
     });
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (const auto& [labelName, fieldName] : PhaseLabels) {
@@ -262,7 +262,7 @@ void TestMainWindow::labelsStayClearOfTheirFields()
 
 void TestMainWindow::fieldsAreNamedByTheirPhase()
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (const auto& [labelName, fieldName] : PhaseLabels) {
@@ -277,7 +277,7 @@ void TestMainWindow::fieldsAreNamedByTheirPhase()
 // scalable one takes over, and every text still fits its place.
 void TestMainWindow::fontsScaleWithTheScreen()
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const bool scaled = form.devicePixelRatioF() != 1.0;
@@ -291,11 +291,11 @@ void TestMainWindow::fontsScaleWithTheScreen()
 
 void TestMainWindow::realTimeCycleWithOneSecondPhases()
 {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (const QString& name : {u"MaskEdit1"_s, u"MaskEdit2"_s, u"MaskEdit3"_s, u"MaskEdit4"_s})
-        form.findChild<lurvik::MaskEdit*>(name)->setMaskedText(u"  1"_s);
+        form.findChild<lurvik::MaskedField*>(name)->setMaskedText(u"  1"_s);
     auto* button = form.findChild<QPushButton*>(u"Button1"_s);
     const auto* countdown = form.findChild<QLabel*>(u"Label5"_s);
     const auto* cycles = form.findChild<QLabel*>(u"Label6"_s);

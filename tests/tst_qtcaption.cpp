@@ -1,7 +1,9 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "QtCaption.h"
 
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,6 +15,7 @@ private slots:
     void labelFitsEveryCaption();
     void labelFitsAfterAFontChange();
     void labelFitsPastTheKeptSizes();
+    void labelFitsOnAScreenOfAnotherScale();
 };
 
 void TestQtCaption::labelFitsEveryCaption()
@@ -51,7 +54,32 @@ void TestQtCaption::labelFitsPastTheKeptSizes()
         if (label.size() != label.sizeHint())
             QFAIL(
                 qPrintable(u"%1: %2 wide for %3"_s.arg(label.text()).arg(label.width()).arg(label.sizeHint().width())));
+        if (caption.fittedSizes().kept() > lurvik::FittedSizes::Capacity)
+            QFAIL(qPrintable(u"%1 sizes kept after %2"_s.arg(caption.fittedSizes().kept()).arg(label.text())));
     }
+    QVERIFY(caption.fittedSizes().kept() > 0);
+}
+
+// Run on two screens of different scale (tests/support/two-screens.json).
+void TestQtCaption::labelFitsOnAScreenOfAnotherScale()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+        QSKIP("needs two screens of different scale");
+    QLabel label;
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    label.windowHandle()->setScreen(screens[0]);
+    lurvik::QtCaption<QLabel> caption(&label);
+    for (const char* text : {"Полный выдох 7", "Полный выдох 6", "Полный выдох 5"})
+        caption.setCaption(text);
+    QCOMPARE(caption.fittedSizes().kept(), 3);
+
+    label.windowHandle()->setScreen(screens[1]);
+    QCOMPARE(label.devicePixelRatioF(), screens[1]->devicePixelRatio());
+    caption.setCaption("Полный выдох 7");
+    QCOMPARE(caption.fittedSizes().kept(), 1);
+    QCOMPARE(label.size(), label.sizeHint());
 }
 
 QTEST_MAIN(TestQtCaption)

@@ -1,6 +1,6 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
-#include "Lurvik.h"
-#include "MaskEdit.h"
+#include "MaskedField.h"
+#include "Program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,28 +44,28 @@ void TestShutdown::closingTheMainWindowEndsTheProgram()
     QFETCH(bool, errorBox);
     QFETCH(bool, aboutOpen);
 
-    Lurvik program;
-    program.Form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&program.Form1));
-    auto* start = program.Form1.findChild<QPushButton*>(u"Button1"_s);
+    Program program;
+    program.mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.mainWindow));
+    auto* start = program.mainWindow.findChild<QPushButton*>(u"Button1"_s);
     if (errorBox)
-        program.Form1.findChild<lurvik::MaskEdit*>(u"MaskEdit1"_s)->setMaskedText(u"   "_s);
+        program.mainWindow.findChild<lurvik::MaskedField*>(u"MaskEdit1"_s)->setMaskedText(u"   "_s);
 
     QElapsedTimer sinceClose;
     // Queued, because a START that fails blocks in its error box.
-    QTimer::singleShot(0, &program.Form1, [&] {
+    QTimer::singleShot(0, &program.mainWindow, [&] {
         if (aboutOpen)
-            program.Form1.findChild<QPushButton*>(u"Button2"_s)->click();
+            program.mainWindow.findChild<QPushButton*>(u"Button2"_s)->click();
         if (running || errorBox)
             start->click();
     });
-    QTimer::singleShot(1100, &program.Form1, [&] {
+    QTimer::singleShot(1100, &program.mainWindow, [&] {
         if (errorBox)
             QVERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
         sinceClose.start();
-        program.Form1.close();
+        program.mainWindow.close();
     });
-    QTimer::singleShot(5000, &program.Form1, [] { QApplication::exit(1); });
+    QTimer::singleShot(5000, &program.mainWindow, [] { QApplication::exit(1); });
 
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY2(sinceClose.elapsed() < 200, qPrintable(QString::number(sinceClose.elapsed())));

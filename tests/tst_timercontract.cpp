@@ -1,8 +1,13 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "Errors.h"
+#include "Handlers.h"
 #include "QtTimer.h"
 #include "SimulatedClock.h"
 
+#include <QEventLoop>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -17,47 +22,63 @@ namespace {
 // latency on a loaded machine cannot make a check ambiguous.
 constexpr std::uint32_t Period = 100;
 
-// A timer and a way to let time pass, on virtual time or on Qt's event loop.
+// Timers and a way to let time pass, on virtual time or on Qt's event loop.
 class Backend {
 public:
     virtual ~Backend() = default;
-    virtual Timer& timer() = 0;
-    virtual Timer& second() = 0;
+    virtual std::unique_ptr<Timer> makeTimer() = 0;
     virtual void wait(std::int64_t ms) = 0;
     // Time that passes inside a handler: none on virtual time.
     virtual void hold(std::int64_t ms) = 0;
 
+    Timer& timer()
+    {
+        if (!timer_)
+            timer_ = makeTimer();
+        return *timer_;
+    }
+    Timer& second()
+    {
+        if (!second_)
+            second_ = makeTimer();
+        return *second_;
+    }
     void bind()
     {
         timer().setOnTimer([this] { ++ticks; });
     }
 
     int ticks = 0;
+
+protected:
+    // For a backend whose clock its timers need: they go first.
+    void dropTimers()
+    {
+        timer_.reset();
+        second_.reset();
+    }
+
+private:
+    std::unique_ptr<Timer> timer_;
+    std::unique_ptr<Timer> second_;
 };
 
 class Simulated final : public Backend {
 public:
-    Timer& timer() override { return timer_; }
-    Timer& second() override { return second_; }
+    ~Simulated() override { dropTimers(); }
+    std::unique_ptr<Timer> makeTimer() override { return std::make_unique<lurvik::testing::SimulatedTimer>(clock_); }
     void wait(std::int64_t ms) override { clock_.advance(ms); }
     void hold(std::int64_t) override { }
 
 private:
     lurvik::testing::SimulatedClock clock_;
-    lurvik::testing::SimulatedTimer timer_{clock_};
-    lurvik::testing::SimulatedTimer second_{clock_};
 };
 
 class Real final : public Backend {
 public:
-    Timer& timer() override { return timer_; }
-    Timer& second() override { return second_; }
+    std::unique_ptr<Timer> makeTimer() override { return std::make_unique<lurvik::QtTimer>(); }
     void wait(std::int64_t ms) override { QTest::qWait(static_cast<int>(ms)); }
     void hold(std::int64_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-private:
-    lurvik::QtTimer timer_;
-    lurvik::QtTimer second_;
 };
 
 std::unique_ptr<Backend> makeBackend(const QString& kind)
@@ -84,6 +105,9 @@ private slots:
     void disablingStopsAndEnablingStartsAfresh();
     void periodStartedInATickBeginsAtItsDueTime();
     void heldUpLoopGetsOneTickBackOnTheGrid();
+    void handlerMayDestroyItsTimer_data();
+    void handlerMayDestroyItsTimer();
+    void timerStartedWhileAFailureIsReportedCountsFromThen();
 
 private:
     std::unique_ptr<Backend> backend() const
@@ -245,6 +269,81 @@ void TestTimerContract::heldUpLoopGetsOneTickBackOnTheGrid()
     QCOMPARE(b->ticks, 1);
     b->wait(Period * 3 / 10);
     QCOMPARE(b->ticks, 2);
+}
+
+void TestTimerContract::handlerMayDestroyItsTimer_data()
+{
+    QTest::addColumn<bool>("othersRunning");
+    QTest::newRow("while another runs") << true;
+    // On Qt the schedule goes with the last timer, inside its own wake-up.
+    QTest::newRow("the last timer") << false;
+}
+
+void TestTimerContract::handlerMayDestroyItsTimer()
+{
+    QFETCH(bool, othersRunning);
+    const auto b = backend();
+    // Ticks at 2 and 4 periods.
+    if (othersRunning) {
+        b->bind();
+        b->timer().setInterval(2 * Period);
+        b->timer().setEnabled(true);
+    }
+    std::unique_ptr<Timer> doomed = b->makeTimer();
+    int doomedTicks = 0;
+    doomed->setInterval(Period);
+    doomed->setOnTimer([&doomed, &doomedTicks] {
+        ++doomedTicks;
+        doomed.reset();
+    });
+    doomed->setEnabled(true);
+    b->wait(Period + Period / 2);
+    QCOMPARE(doomedTicks, 1);
+    QVERIFY(!doomed);
+
+    // Time goes on for the timers there are and for new ones.
+    std::unique_ptr<Timer> later = b->makeTimer();
+    int laterTicks = 0;
+    later->setInterval(Period);
+    later->setOnTimer([&laterTicks] { ++laterTicks; });
+    later->setEnabled(true);
+    b->wait(Period + Period / 2);
+    QCOMPARE(laterTicks, 1);
+    QCOMPARE(b->ticks, othersRunning ? 1 : 0);
+}
+
+// The error box runs an event loop of its own. A timer started in there, by
+// no handler, counts its period from the moment it is started, not from the
+// instant of the handler whose failure is on show.
+void TestTimerContract::timerStartedWhileAFailureIsReportedCountsFromThen()
+{
+    const auto b = backend();
+    QFETCH_GLOBAL(QString, kind);
+    if (kind == u"simulated"_s)
+        QSKIP("virtual time runs no event loop while a failure is reported");
+    constexpr int Slow = 2 * Period;
+    int secondTicks = 0;
+    b->second().setInterval(Slow);
+    b->second().setOnTimer([&secondTicks] { ++secondTicks; });
+    lurvik::setErrorSink([&b](const std::exception&) {
+        QEventLoop shown;
+        QTimer::singleShot(Slow / 2, &shown, [&b] { b->second().setEnabled(true); });
+        QTimer::singleShot(Slow * 3 / 4, &shown, [&shown] { shown.quit(); });
+        shown.exec();
+    });
+    const auto clearSink = qScopeGuard([] { lurvik::setErrorSink(nullptr); });
+    b->timer().setOnTimer([&b] {
+        b->timer().setEnabled(false);
+        throw lurvik::Error("failed");
+    });
+    b->timer().setInterval(Slow);
+    b->timer().setEnabled(true);
+    // The failure at 1 Slow, the second timer started at 1.5 and due at 2.5;
+    // from the failed tick's instant it would be due at 2.
+    b->wait(2 * Slow + Slow / 4);
+    QCOMPARE(secondTicks, 0);
+    b->wait(Slow / 2);
+    QCOMPARE(secondTicks, 1);
 }
 
 QTEST_GUILESS_MAIN(TestTimerContract)

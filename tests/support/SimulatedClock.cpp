@@ -15,12 +15,12 @@ void SimulatedClock::advance(std::int64_t milliseconds)
         timer->due_ += timer->interval_;
         // The copy keeps the handler alive if it rebinds its timer.
         const Timer::Handler handler = timer->onTimer_;
-        runReported(handler);
+        runHandler(handler);
     }
     now_ = until;
 }
 
-void SimulatedClock::runReported(const Timer::Handler& handler)
+void SimulatedClock::runHandler(const Timer::Handler& handler)
 {
     try {
         handler();

@@ -21,7 +21,7 @@ public:
     void advance(std::int64_t milliseconds);
 
     // Runs a handler as the event loop does: a failure is recorded, not thrown.
-    void runReported(const Timer::Handler& handler);
+    void runHandler(const Timer::Handler& handler);
     const std::vector<std::string>& reports() const { return reports_; }
 
 private:

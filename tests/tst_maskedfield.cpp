@@ -1,5 +1,5 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
-#include "MaskEdit.h"
+#include "MaskedField.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class TestMaskEdit : public QObject {
+class TestMaskedField : public QObject {
     Q_OBJECT
 
 private slots:
@@ -16,7 +16,6 @@ private slots:
     void editing();
     void setTextKeepsPositions_data();
     void setTextKeepsPositions();
-    void setTextLeavesForeignDigitsEmpty();
     void foreignDigitRefusedAfterUnreadableText();
 };
 
@@ -46,7 +45,7 @@ QTestEventList afterSelectingAll(const QTestEventList& then)
 
 } // namespace
 
-void TestMaskEdit::editing_data()
+void TestMaskedField::editing_data()
 {
     QTest::addColumn<QString>("initial");
     QTest::addColumn<int>("cursor");
@@ -84,14 +83,14 @@ void TestMaskEdit::editing_data()
         << u"   "_s << 0 << u"12345"_s << key(Qt::Key_V, Qt::ControlModifier) << u"123"_s << u"123"_s;
 }
 
-void TestMaskEdit::editing()
+void TestMaskedField::editing()
 {
     QFETCH(QString, initial);
     QFETCH(int, cursor);
     QFETCH(QString, clipboard);
     QFETCH(QTestEventList, events);
 
-    lurvik::MaskEdit edit;
+    lurvik::MaskedField edit;
     edit.setEditMask(u"!999;1;_"_s);
     edit.setMaxLength(3);
     edit.setMaskedText(initial);
@@ -102,47 +101,41 @@ void TestMaskEdit::editing()
         QApplication::clipboard()->setText(clipboard);
 
     events.simulate(&edit);
-    QTEST(QString::fromStdString(edit.Text()), "text");
+    QTEST(QString::fromStdString(edit.currentText()), "text");
     QTEST(edit.displayText(), "shown");
 }
 
-void TestMaskEdit::setTextKeepsPositions_data()
+void TestMaskedField::setTextKeepsPositions_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("held");
 
-    QTest::newRow("leading blank") << u" 10"_s << u"_10"_s;
-    QTest::newRow("blanks after a digit") << u"5  "_s << u"5__"_s;
-    QTest::newRow("blank on both sides") << u" 5 "_s << u"_5_"_s;
-    QTest::newRow("two leading blanks") << u"  7"_s << u"__7"_s;
-    QTest::newRow("empty") << u"   "_s << u"___"_s;
+    QTest::newRow("leading blank") << u" 10"_s << u"_10"_s << u" 10"_s;
+    QTest::newRow("blanks after a digit") << u"5  "_s << u"5__"_s << u"5  "_s;
+    QTest::newRow("blank on both sides") << u" 5 "_s << u"_5_"_s << u" 5 "_s;
+    QTest::newRow("two leading blanks") << u"  7"_s << u"__7"_s << u"  7"_s;
+    QTest::newRow("empty") << u"   "_s << u"___"_s << u"   "_s;
+    QTest::newRow("digit other than 0-9 left empty") << u"٣12"_s << u"_12"_s << u" 12"_s;
 }
 
-void TestMaskEdit::setTextKeepsPositions()
+void TestMaskedField::setTextKeepsPositions()
 {
     QFETCH(QString, text);
-    lurvik::MaskEdit edit;
+    QFETCH(QString, held);
+    lurvik::MaskedField edit;
     edit.setEditMask(u"!999;1;_"_s);
     edit.setMaskedText(text);
     QTEST(edit.displayText(), "shown");
-    QCOMPARE(QString::fromStdString(edit.Text()), text);
-    QCOMPARE(edit.maskedText(), text);
-}
-
-void TestMaskEdit::setTextLeavesForeignDigitsEmpty()
-{
-    lurvik::MaskEdit edit;
-    edit.setEditMask(u"!999;1;_"_s);
-    edit.setMaskedText(u"٣12"_s);
-    QCOMPARE(edit.maskedText(), u" 12"_s);
-    QCOMPARE(edit.displayText(), u"_12"_s);
+    QCOMPARE(edit.maskedText(), held);
+    QCOMPARE(QString::fromStdString(edit.currentText()), held);
 }
 
 // Found by the fuzzer: text the field cannot hold, set from code, used to
 // leave Qt's validation off, so a typed "⑥" went in.
-void TestMaskEdit::foreignDigitRefusedAfterUnreadableText()
+void TestMaskedField::foreignDigitRefusedAfterUnreadableText()
 {
-    lurvik::MaskEdit edit;
+    lurvik::MaskedField edit;
     edit.setEditMask(u"!999;1;_"_s);
     edit.setMaskedText(QString(QChar(0xFFFD)) + QChar(0) + QChar(0));
     QCOMPARE(edit.maskedText(), u"   "_s);
@@ -152,5 +145,5 @@ void TestMaskEdit::foreignDigitRefusedAfterUnreadableText()
     QCOMPARE(edit.maskedText(), u"   "_s);
 }
 
-QTEST_MAIN(TestMaskEdit)
-#include "tst_maskedit.moc"
+QTEST_MAIN(TestMaskedField)
+#include "tst_maskedfield.moc"

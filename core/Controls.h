@@ -9,7 +9,7 @@ namespace lurvik {
 class TextSource {
 public:
     virtual ~TextSource() = default;
-    virtual std::string Text() const = 0;
+    virtual std::string currentText() const = 0;
 };
 
 // A label or button whose caption the program replaces as a whole.

@@ -1,5 +1,5 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
-#include "MaskEdit.h"
+#include "MaskedField.h"
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -8,12 +8,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace lurvik {
 
-MaskEdit::MaskEdit(QWidget* parent)
+MaskedField::MaskedField(QWidget* parent)
     : QLineEdit(parent)
 {
 }
 
-void MaskEdit::setEditMask(const QString& mask)
+void MaskedField::setEditMask(const QString& mask)
 {
     editMask_ = mask;
     const QStringList fields = mask.split(u';');
@@ -41,14 +41,14 @@ void MaskEdit::setEditMask(const QString& mask)
     setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9"_s + allowed + u"]*"_s), this));
 }
 
-QString MaskEdit::maskedText() const
+QString MaskedField::maskedText() const
 {
     QString text = displayText();
     text.replace(blank_, u' ');
     return text;
 }
 
-void MaskEdit::setMaskedText(const QString& text)
+void MaskedField::setMaskedText(const QString& text)
 {
     // Qt reads a blank as "skip to the next position that takes it", not as
     // an empty position; the blank character keeps the positions. Anything

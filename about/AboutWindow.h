@@ -6,20 +6,20 @@
 #include <memory>
 
 namespace Ui {
-class TForm2;
+class AboutWindow;
 }
 
 // The About window: the author's credit line, a contact address and a link
 // to the author's other projects. Closing it only hides it.
-class TForm2 final : public QWidget {
+class AboutWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* parent = nullptr);
-    ~TForm2() override;
+    explicit AboutWindow(QWidget* parent = nullptr);
+    ~AboutWindow() override;
 
 private:
-    void Label2Click();
+    void openAuthorsPage();
 
-    std::unique_ptr<Ui::TForm2> ui;
+    std::unique_ptr<Ui::AboutWindow> ui_;
 };

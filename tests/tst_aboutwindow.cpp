@@ -1,6 +1,6 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "LinkLabel.h"
-#include "Lurvik.h"
+#include "Program.h"
 #include "Settings.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-class TestAbout : public QObject {
+class TestAboutWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -45,86 +45,86 @@ private slots:
 private:
     void pressQuestionMark()
     {
-        QTest::mouseClick(program->Form1.findChild<QPushButton*>(u"Button2"_s), Qt::LeftButton);
+        QTest::mouseClick(program->mainWindow.findChild<QPushButton*>(u"Button2"_s), Qt::LeftButton);
     }
-    void clickLink() { QTest::mouseClick(program->Form2.findChild<QLabel*>(u"Label2"_s), Qt::LeftButton); }
+    void clickLink() { QTest::mouseClick(program->aboutWindow.findChild<QLabel*>(u"Label2"_s), Qt::LeftButton); }
 
-    std::unique_ptr<Lurvik> program;
+    std::unique_ptr<Program> program;
 };
 
-void TestAbout::initTestCase()
+void TestAboutWindow::initTestCase()
 {
     initializeApplication();
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void TestAbout::init()
+void TestAboutWindow::init()
 {
-    program = std::make_unique<Lurvik>();
-    program->Form1.show();
-    QVERIFY(QTest::qWaitForWindowActive(&program->Form1));
+    program = std::make_unique<Program>();
+    program->mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowActive(&program->mainWindow));
 }
 
-void TestAbout::cleanup()
+void TestAboutWindow::cleanup()
 {
     program.reset();
 }
 
-void TestAbout::startsHiddenAndQuestionMarkShowsIt()
+void TestAboutWindow::startsHiddenAndQuestionMarkShowsIt()
 {
-    QVERIFY(!program->Form2.isVisible());
+    QVERIFY(!program->aboutWindow.isVisible());
     pressQuestionMark();
-    QVERIFY(program->Form2.isVisible());
-    QCOMPARE(program->Form2.pos(), QPoint(352, 178));
-    QVERIFY(program->Form1.isVisible());
+    QVERIFY(program->aboutWindow.isVisible());
+    QCOMPARE(program->aboutWindow.pos(), QPoint(352, 178));
+    QVERIFY(program->mainWindow.isVisible());
 }
 
-void TestAbout::secondPressChangesNothing()
+void TestAboutWindow::secondPressChangesNothing()
 {
     pressQuestionMark();
-    QVERIFY(QTest::qWaitForWindowExposed(&program->Form2));
-    program->Form1.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &program->Form1);
+    QVERIFY(QTest::qWaitForWindowExposed(&program->aboutWindow));
+    program->mainWindow.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &program->mainWindow);
 
     pressQuestionMark();
     QTest::qWait(50);
-    QCOMPARE(QApplication::activeWindow(), &program->Form1);
+    QCOMPARE(QApplication::activeWindow(), &program->mainWindow);
     int aboutWindows = 0;
     for (const QWidget* window : QApplication::topLevelWidgets())
-        aboutWindows += window->inherits("TForm2") && window->isVisible() ? 1 : 0;
+        aboutWindows += window->inherits("AboutWindow") && window->isVisible() ? 1 : 0;
     QCOMPARE(aboutWindows, 1);
 }
 
-void TestAbout::closeHidesAndKeepsWhatWasTyped()
+void TestAboutWindow::closeHidesAndKeepsWhatWasTyped()
 {
     pressQuestionMark();
-    auto* email = program->Form2.findChild<QLineEdit*>(u"Edit1"_s);
+    auto* email = program->aboutWindow.findChild<QLineEdit*>(u"Edit1"_s);
     email->setText(u"me@example.net"_s);
-    program->Form2.move(400, 300);
-    QVERIFY(program->Form2.close());
-    QVERIFY(!program->Form2.isVisible());
+    program->aboutWindow.move(400, 300);
+    QVERIFY(program->aboutWindow.close());
+    QVERIFY(!program->aboutWindow.isVisible());
 
     pressQuestionMark();
-    QVERIFY(program->Form2.isVisible());
+    QVERIFY(program->aboutWindow.isVisible());
     QCOMPARE(email->text(), u"me@example.net"_s);
-    QCOMPARE(program->Form2.pos(), QPoint(400, 300));
+    QCOMPARE(program->aboutWindow.pos(), QPoint(400, 300));
 }
 
-void TestAbout::onlyTheMainWindowEndsTheProgram()
+void TestAboutWindow::onlyTheMainWindowEndsTheProgram()
 {
     // The program ends when the event loop does, so this runs one.
     QApplication::setQuitOnLastWindowClosed(true);
     bool runningAfterAboutClosed = false;
-    QTimer::singleShot(0, &program->Form1, [this] {
+    QTimer::singleShot(0, &program->mainWindow, [this] {
         pressQuestionMark();
-        program->Form2.close();
+        program->aboutWindow.close();
     });
-    QTimer::singleShot(100, &program->Form1, [this, &runningAfterAboutClosed] {
-        runningAfterAboutClosed = program->Form1.isVisible();
+    QTimer::singleShot(100, &program->mainWindow, [this, &runningAfterAboutClosed] {
+        runningAfterAboutClosed = program->mainWindow.isVisible();
         pressQuestionMark();
-        program->Form1.close();
+        program->mainWindow.close();
     });
-    QTimer::singleShot(5000, &program->Form1, [] { QApplication::exit(1); });
+    QTimer::singleShot(5000, &program->mainWindow, [] { QApplication::exit(1); });
     const int exitCode = QApplication::exec();
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -132,16 +132,16 @@ void TestAbout::onlyTheMainWindowEndsTheProgram()
     QCOMPARE(exitCode, 0);
 }
 
-void TestAbout::window()
+void TestAboutWindow::window()
 {
-    const TForm2& about = program->Form2;
+    const AboutWindow& about = program->aboutWindow;
     QCOMPARE(about.windowTitle(), u"Автор"_s);
     QCOMPARE(about.size(), QSize(129, 64));
     QCOMPARE(about.font().family(), u"MS Sans Serif"_s);
     QCOMPARE(about.font().pixelSize(), 11);
 }
 
-void TestAbout::controls_data()
+void TestAboutWindow::controls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("kind");
@@ -161,12 +161,12 @@ void TestAbout::controls_data()
                            << QStringLiteral(LURVIK_AUTHOR_EMAIL) << QColor() << false << Qt::StrongFocus;
 }
 
-void TestAbout::controls()
+void TestAboutWindow::controls()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
     QFETCH(QColor, colour);
-    const auto* control = program->Form2.findChild<QWidget*>(name);
+    const auto* control = program->aboutWindow.findChild<QWidget*>(name);
     QVERIFY(control);
     QTEST(QByteArray(control->metaObject()->className()), "kind");
     QTEST(control->pos(), "position");
@@ -183,7 +183,7 @@ void TestAbout::controls()
         QCOMPARE(control->palette().color(QPalette::WindowText), colour);
 }
 
-void TestAbout::linkOpensTheAuthorsPage()
+void TestAboutWindow::linkOpensTheAuthorsPage()
 {
     Browser browser;
     QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
@@ -193,16 +193,16 @@ void TestAbout::linkOpensTheAuthorsPage()
     QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral(LURVIK_AUTHOR_PAGE_URL))});
 }
 
-void TestAbout::failedOpenReportsNothing()
+void TestAboutWindow::failedOpenReportsNothing()
 {
     // The offscreen platform has no desktop services, so every open fails here.
     pressQuestionMark();
     clickLink();
     QTest::qWait(50);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(program->Form2.isVisible());
-    QVERIFY(program->Form1.isVisible());
+    QVERIFY(program->aboutWindow.isVisible());
+    QVERIFY(program->mainWindow.isVisible());
 }
 
-QTEST_MAIN(TestAbout)
-#include "tst_about.moc"
+QTEST_MAIN(TestAboutWindow)
+#include "tst_aboutwindow.moc"

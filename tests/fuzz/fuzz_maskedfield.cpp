@@ -5,14 +5,14 @@
 // blanks, and the conversion must either give 0..999 or say why not.
 #include "Conversions.h"
 #include "Errors.h"
-#include "MaskEdit.h"
+#include "MaskedField.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -54,7 +54,7 @@ QString someText(Input& in)
     return QString::fromUtf8(bytes);
 }
 
-void checkInvariants(const lurvik::MaskEdit& field)
+void checkInvariants(const lurvik::MaskedField& field)
 {
     const QString text = field.maskedText();
     if (text.size() != 3)
@@ -63,9 +63,9 @@ void checkInvariants(const lurvik::MaskEdit& field)
         if (c != u' ' && (c < u'0' || c > u'9'))
             fail("not a digit or blank", text);
     }
-    const std::string held = field.Text();
+    const std::string held = field.currentText();
     try {
-        const std::int32_t value = lurvik::StrToInt(held);
+        const std::int32_t value = lurvik::parseInteger(held);
         if (value < 0 || value > 999)
             fail("out of range", text);
     } catch (const lurvik::Error& error) {
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Input in(data, size);
-    lurvik::MaskEdit field;
+    lurvik::MaskedField field;
     field.setEditMask(QStringLiteral("!999;1;_"));
     field.setMaxLength(3);
     field.setMaskedText(QStringLiteral(" 10"));

@@ -14,17 +14,23 @@ namespace lurvik {
 
 // The sizes a label takes for the texts it has shown. Fitting a label to a
 // new text lays the text out, which costs more than painting it, and the
-// countdown shows the same few texts cycle after cycle. Bounded, since the
-// cycle count never repeats and a phase of length 0 counts down without
-// end: phases of up to 256 seconds each keep all their texts.
+// countdown shows the same few texts cycle after cycle. They hold for one
+// font on one scale of screen: a window moved to a screen of another scale
+// lays its texts out anew. Bounded, since the cycle count never repeats and
+// a phase of length 0 counts down without end: phases of up to 256 seconds
+// each keep all their texts.
 class FittedSizes {
 public:
+    static constexpr qsizetype Capacity = 1024;
+
     QSize of(const QLabel& label)
     {
         const QString font = label.font().key();
-        if (font != font_ || sizes_.size() >= Capacity) {
+        const qreal ratio = label.devicePixelRatioF();
+        if (font != font_ || ratio != ratio_ || sizes_.size() >= Capacity) {
             sizes_.clear();
             font_ = font;
+            ratio_ = ratio;
         }
         auto size = sizes_.constFind(label.text());
         if (size == sizes_.constEnd())
@@ -32,9 +38,11 @@ public:
         return *size;
     }
 
+    qsizetype kept() const { return sizes_.size(); }
+
 private:
-    static constexpr qsizetype Capacity = 1024;
     QString font_;
+    qreal ratio_ = 0;
     QHash<QString, QSize> sizes_;
 };
 
@@ -54,6 +62,8 @@ public:
         if constexpr (std::is_base_of_v<QLabel, Widget>)
             widget_->resize(fittedSizes_.of(*widget_));
     }
+
+    const FittedSizes& fittedSizes() const { return fittedSizes_; }
 
 private:
     Widget* widget_;

@@ -1,10 +1,12 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #pragma once
 
-#include "HandlerInstant.h"
+#include "Handlers.h"
 #include "Timer.h"
 
 #include <QObject>
+
+#include <memory>
 
 namespace lurvik {
 
@@ -18,9 +20,7 @@ class TimerSchedule;
 // so a phase begun in the handler of the one before would start a wake-up's
 // latency late, and over hours that adds up. So every QtTimer keeps its own
 // due time, counted from its handler's instant (see HandlerInstant), and one
-// shared schedule rings a single absolute alarm at the earliest. Ticks due
-// together are served by one wake-up, in the order their periods started, as
-// on virtual time.
+// shared schedule rings a single alarm at the earliest.
 class QtTimer final : public QObject, public Timer {
     Q_OBJECT
 
@@ -50,9 +50,9 @@ private:
         return enabled_ && interval_ != 0 && onTimer_;
     }
     void restartPeriod();
-    void tick();
+    void tick(Clock::time_point instant);
 
-    TimerSchedule& schedule_;
+    std::shared_ptr<TimerSchedule> schedule_;
     std::uint32_t interval_ = DefaultInterval;
     bool enabled_ = false;
     Handler onTimer_;

@@ -10,18 +10,19 @@ namespace lurvik {
 // A line edit with fixed positions, typed over in place.
 //
 // The mask is written as "!999;1;_": '9' is an optional digit, '0' a
-// required one, '!' and any other character stand for themselves; after the
-// first ';' comes whether literals are kept (they always are here), after the
-// second the character shown in an empty position. Qt's own mask letters are
-// the other way round and its text() drops empty positions, so Text() is
+// required one, '!' asks for what the field does anyway (empty positions in
+// front stay as leading blanks) and any other character stands for itself;
+// after the first ';' comes whether literals are kept (they always are here),
+// after the second the character shown in an empty position. Qt's own mask letters are
+// the other way round and its text() drops empty positions, so the text is
 // taken from what is shown: one character per position, a blank where empty.
-class MaskEdit final : public QLineEdit, public TextSource {
+class MaskedField final : public QLineEdit, public TextSource {
     Q_OBJECT
     Q_PROPERTY(QString editMask READ editMask WRITE setEditMask)
     Q_PROPERTY(QString maskedText READ maskedText WRITE setMaskedText)
 
 public:
-    explicit MaskEdit(QWidget* parent = nullptr);
+    explicit MaskedField(QWidget* parent = nullptr);
 
     QString editMask() const { return editMask_; }
     void setEditMask(const QString& mask);
@@ -30,7 +31,7 @@ public:
     QString maskedText() const;
     void setMaskedText(const QString& text);
 
-    std::string Text() const override { return maskedText().toStdString(); }
+    std::string currentText() const override { return maskedText().toStdString(); }
 
 private:
     QString editMask_;

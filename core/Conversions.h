@@ -10,9 +10,9 @@ namespace lurvik {
 // Leading blanks, an optional sign, decimal digits and nothing after them.
 // Anything else, or a value outside 32 bits, throws lurvik::Error with
 // "'<text>' is not a valid integer value".
-std::int32_t StrToInt(std::string_view text);
+std::int32_t parseInteger(std::string_view text);
 
 // Plain decimal: no padding, '-' in front of a negative value.
-std::string IntToStr(std::int32_t value);
+std::string toDecimal(std::int32_t value);
 
 } // namespace lurvik

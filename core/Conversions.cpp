@@ -7,7 +7,7 @@
 
 namespace lurvik {
 
-std::int32_t StrToInt(std::string_view text)
+std::int32_t parseInteger(std::string_view text)
 {
     const auto fail = [text] {
         std::string message = "'";
@@ -43,7 +43,7 @@ std::int32_t StrToInt(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-std::string IntToStr(std::int32_t value)
+std::string toDecimal(std::int32_t value)
 {
     return std::to_string(value);
 }

@@ -1,7 +1,8 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
-#include "Lurvik.h"
+#include "Program.h"
 
 #include "DesignedFont.h"
+#include "Handlers.h"
 #include "Settings.h"
 
 #include <QApplication>
@@ -31,8 +32,14 @@ void initializeApplication()
     lurvik::loadDesignedFace();
 }
 
-Lurvik::Lurvik()
+Program::Program()
 {
+    lurvik::setErrorSink([this](const std::exception& failure) { errorBox_.show(failure); });
     // Shown, not raised: a second "?" leaves an open About window where it is.
-    QObject::connect(&Form1, &TForm1::aboutRequested, &Form2, [this] { Form2.setVisible(true); });
+    QObject::connect(&mainWindow, &MainWindow::aboutRequested, &aboutWindow, [this] { aboutWindow.setVisible(true); });
+}
+
+Program::~Program()
+{
+    lurvik::setErrorSink(nullptr);
 }

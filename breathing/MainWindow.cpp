@@ -1,0 +1,54 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "MainWindow.h"
+
+#include "DesignedFont.h"
+#include "Handlers.h"
+#include "Settings.h"
+#include "ui_MainWindow.h"
+
+namespace {
+
+std::unique_ptr<Ui::MainWindow> setUpLayout(QWidget* window)
+{
+    auto ui = std::make_unique<Ui::MainWindow>();
+    ui->setupUi(window);
+    return ui;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent)
+    , ui_(setUpLayout(this))
+    , countdownLine_(ui_->Label5)
+    , cycleCountLine_(ui_->Label6)
+    , startStopButton_(ui_->Button1)
+    , cycle_({
+          .lengthFields = {ui_->MaskEdit1, ui_->MaskEdit2, ui_->MaskEdit3, ui_->MaskEdit4},
+          .phaseTimers = {&phaseTimers_[0], &phaseTimers_[1], &phaseTimers_[2], &phaseTimers_[3]},
+          .displayTimer = &displayTimer_,
+          .countdownLine = &countdownLine_,
+          .cycleCountLine = &cycleCountLine_,
+          .startStopButton = &startStopButton_,
+      })
+{
+    move(160, 138);
+    lurvik::applyDesignedFonts(this);
+    ui_->Memo1->setPlainText(
+        ui_->Memo1->toPlainText().replace(QStringLiteral("@FORUM_URL@"), QStringLiteral(LURVIK_FORUM_URL)));
+
+    // Named as in the window's layout, Timer1 to Timer4 and Timer5.
+    for (std::size_t phase = 0; phase < lurvik::PhaseCount; ++phase) {
+        phaseTimers_[phase].setParent(this);
+        phaseTimers_[phase].setObjectName(QStringLiteral("Timer%1").arg(phase + 1));
+        phaseTimers_[phase].setOnTimer([this, phase] { cycle_.endPhase(phase); });
+    }
+    displayTimer_.setParent(this);
+    displayTimer_.setObjectName(QStringLiteral("Timer5"));
+    displayTimer_.setOnTimer([this] { cycle_.showCountdown(); });
+
+    lurvik::onClick(ui_->Button1, this, [this] { cycle_.startOrStop(); });
+    lurvik::onClick(ui_->Button2, this, [this] { emit aboutRequested(); });
+}
+
+MainWindow::~MainWindow() = default;

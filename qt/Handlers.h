@@ -1,0 +1,50 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAbstractButton>
+#include <QObject>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace lurvik {
+
+// Every handler runs at one instant: a tick at the moment it fell due, a
+// click at the moment its handler began. A period that a handler starts
+// begins at that instant, so the machine's wake-up latency never adds up
+// from one phase to the next, and timers started by one handler share a grid.
+class HandlerInstant {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit HandlerInstant(Clock::time_point instant);
+    ~HandlerInstant();
+    HandlerInstant(const HandlerInstant&) = delete;
+    HandlerInstant& operator=(const HandlerInstant&) = delete;
+
+    // The running handler's instant; outside any handler, the present.
+    static Clock::time_point now();
+
+private:
+    std::optional<Clock::time_point> outer_;
+    static inline std::optional<Clock::time_point> current_;
+};
+
+// Where a failure in a handler goes. The application sets the error box;
+// until then failures are written to the standard error.
+using ErrorSink = std::function<void(const std::exception& failure)>;
+void setErrorSink(ErrorSink sink);
+void reportFailure(const std::exception& failure);
+
+// Runs a handler at its instant so that a failure ends only that handler:
+// it goes to the error sink, once the instant is over, and the event loop
+// goes on. Every handler goes through here because Qt cannot carry an
+// exception back to the loop: one escaping a slot aborts the program.
+void runHandler(const std::function<void()>& handler, HandlerInstant::Clock::time_point instant);
+
+// Binds a handler to a button's click; it runs at the moment of the click.
+void onClick(QAbstractButton* button, QObject* receiver, std::function<void()> handler);
+
+} // namespace lurvik

@@ -1,0 +1,42 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Alarm.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lurvik {
+
+class QtTimer;
+
+// The running QtTimers and the one alarm that wakes them at the earliest due
+// time. Ticks due together are served by one wake-up, in the order their
+// periods started. Every QtTimer holds the schedule, and so does a wake-up
+// under way, so a handler may destroy its own timer or the last one; with no
+// timer left it goes, so it never outlasts the application's event loop.
+class TimerSchedule : public std::enable_shared_from_this<TimerSchedule> {
+public:
+    static std::shared_ptr<TimerSchedule> shared();
+
+    // Throws lurvik::Error, with the timer stopped, when the system has no
+    // timer to give.
+    void start(QtTimer& timer);
+    void stop(QtTimer& timer);
+
+private:
+    TimerSchedule();
+    QtTimer* next() const;
+    void arm();
+    void rearm();
+    void wake();
+
+    std::unique_ptr<Alarm> alarm_;
+    std::vector<QtTimer*> running_;
+    std::uint64_t starts_ = 0;
+    std::optional<Alarm::Clock::time_point> armedFor_;
+};
+
+} // namespace lurvik

@@ -1,0 +1,280 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "DesignedFont.h"
+#include "ErrorBox.h"
+#include "Errors.h"
+#include "Handlers.h"
+#include "HeapInUse.h"
+#include "MaskedField.h"
+#include "Program.h"
+#include "QtTimer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    bool modal;
+    const QWidget* owner;
+};
+
+// Error boxes block in exec(), so this watches from the event loop, notes each
+// box that opens and presses its OK once it has been open for `answerAfter`.
+class BoxWatcher {
+public:
+    explicit BoxWatcher(int answerAfter = 0)
+    {
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this, answerAfter] {
+            int open = 0;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                open += qobject_cast<QMessageBox*>(window) && window->isVisible() ? 1 : 0;
+            mostOpen = std::max(mostOpen, open);
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            if (box != current_) {
+                current_ = box;
+                opened_.start();
+                boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->isModal(), box->parentWidget()});
+            }
+            if (opened_.elapsed() >= answerAfter) {
+                if (beforeAnswer)
+                    beforeAnswer(boxes.size());
+                current_ = nullptr;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll_.start();
+    }
+
+    QList<ShownBox> boxes;
+    int mostOpen = 0;
+    // Called with the number of boxes shown so far, before one is answered.
+    std::function<void(qsizetype shown)> beforeAnswer;
+
+private:
+    QTimer poll_;
+    QMessageBox* current_ = nullptr;
+    QElapsedTimer opened_;
+};
+
+// A window that owns the box, and the box set as the program sets it.
+struct ErrorBoxFixture {
+    ErrorBoxFixture()
+    {
+        lurvik::setErrorSink([this](const std::exception& failure) { box.show(failure); });
+    }
+    ~ErrorBoxFixture() { lurvik::setErrorSink(nullptr); }
+
+    QWidget owner;
+    lurvik::ErrorBox box{&owner};
+};
+
+std::unique_ptr<lurvik::QtTimer> failingTimer(int interval, const char* message, int& ticks)
+{
+    auto timer = std::make_unique<lurvik::QtTimer>();
+    timer->setOnTimer([&ticks, message] {
+        ++ticks;
+        throw lurvik::Error(message);
+    });
+    timer->setInterval(static_cast<std::uint32_t>(interval));
+    return timer;
+}
+
+} // namespace
+
+class TestErrorBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startWithAnEmptyFieldShowsTheErrorAndGoesOn();
+    void boxIsOwnedByTheMainWindowWhenAnotherIsActive();
+    void failingTimerHandlerIsReportedAndKeepsTicking();
+    void repeatedFailureShowsOneBoxAtATime();
+    void otherFailureIsShownWhenTheBoxCloses();
+};
+
+void TestErrorBox::initTestCase()
+{
+    QApplication::setApplicationName(u"Lurvik"_s);
+    lurvik::loadDesignedFace();
+}
+
+void TestErrorBox::startWithAnEmptyFieldShowsTheErrorAndGoesOn()
+{
+    Program program;
+    program.mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.mainWindow));
+    auto* field = program.mainWindow.findChild<lurvik::MaskedField*>(u"MaskEdit1"_s);
+    auto* button = program.mainWindow.findChild<QPushButton*>(u"Button1"_s);
+    field->setMaskedText(u"   "_s);
+
+    BoxWatcher watcher;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), 1);
+    const ShownBox& box = watcher.boxes.front();
+    QCOMPARE(box.title, u"Lurvik"_s);
+    QCOMPARE(box.text, u"'   ' is not a valid integer value."_s);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY(box.modal);
+    QCOMPARE(button->text(), u"СТАРТ"_s);
+
+    // The program goes on: the next press is a START that runs.
+    field->setMaskedText(u"  2"_s);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->text(), u"СТОП"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(program.mainWindow.findChild<QLabel*>(u"Label5"_s)->text(), u"Глубокий вдох 2"_s, 1500);
+    QCOMPARE(watcher.boxes.size(), 1);
+}
+
+// With the program in the background, the box still belongs to its window.
+void TestErrorBox::boxIsOwnedByTheMainWindowWhenAnotherIsActive()
+{
+    Program program;
+    program.mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.mainWindow));
+    program.mainWindow.findChild<lurvik::MaskedField*>(u"MaskEdit1"_s)->setMaskedText(u"   "_s);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    BoxWatcher watcher;
+    program.mainWindow.findChild<QPushButton*>(u"Button1"_s)->click();
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes.front().owner, &program.mainWindow);
+}
+
+void TestErrorBox::failingTimerHandlerIsReportedAndKeepsTicking()
+{
+    ErrorBoxFixture fixture;
+    int ticks = 0;
+    const auto timer = failingTimer(100, "tick failed", ticks);
+    BoxWatcher watcher;
+    timer->setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 2000);
+    QVERIFY(timer->enabled());
+    QVERIFY(watcher.boxes.size() >= 2);
+    QCOMPARE(watcher.boxes.front().text, u"tick failed."_s);
+    QCOMPARE(watcher.boxes.front().owner, &fixture.owner);
+}
+
+// A failure that repeats behind an unanswered box, as a phase change that
+// cannot read its field does while nobody is watching.
+void TestErrorBox::repeatedFailureShowsOneBoxAtATime()
+{
+    constexpr int Interval = 10;
+    constexpr qint64 Settled = 500;
+    constexpr qint64 Unanswered = 3000;
+    ErrorBoxFixture fixture;
+    int ticks = 0;
+    const auto timer = failingTimer(Interval, "tick failed", ticks);
+
+    // Runs inside the boxes' modal loops, so it does everything from here.
+    int mostOpen = 0;
+    int shown = 0;
+    int ticksSettled = 0;
+    int ticksAnswered = 0;
+    std::size_t heapSettled = 0;
+    std::size_t heapAnswered = 0;
+    bool done = false;
+    QElapsedTimer clock;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        QMessageBox* open = nullptr;
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+                open = box;
+                ++count;
+            }
+        }
+        mostOpen = std::max(mostOpen, count);
+        if (open && !open->property("seen").toBool()) {
+            open->setProperty("seen", true);
+            ++shown;
+        }
+        if (ticksSettled == 0 && clock.elapsed() >= Settled) {
+            ticksSettled = ticks;
+            heapSettled = lurvik::testing::heapInUse();
+        }
+        if (open && ticksAnswered == 0 && clock.elapsed() >= Unanswered) {
+            ticksAnswered = ticks;
+            heapAnswered = lurvik::testing::heapInUse();
+            open->button(QMessageBox::Ok)->click();
+        } else if (open && shown == 2) {
+            timer->setEnabled(false);
+            open->button(QMessageBox::Ok)->click();
+            done = true;
+        }
+    });
+    clock.start();
+    watch.start();
+    timer->setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(done, 2 * Unanswered);
+
+    QCOMPARE(mostOpen, 1);
+    QCOMPARE(shown, 2);
+    // Every period's handler ran behind the box; a loaded machine may drop some.
+    const int expected = static_cast<int>((Unanswered - Settled) / Interval);
+    QVERIFY2(ticksAnswered - ticksSettled >= expected / 2, qPrintable(QString::number(ticksAnswered - ticksSettled)));
+    QVERIFY(ticksAnswered - ticksSettled <= expected + 1);
+    // Each box held some 130 KiB; one a period would be tens of MiB by now.
+    if (heapSettled != 0)
+        QVERIFY2(heapAnswered < heapSettled + 256 * 1024,
+                 qPrintable(QString::number(static_cast<qint64>(heapAnswered - heapSettled))));
+}
+
+// A failure of another kind while a box is open waits for it and is shown
+// next; repeats of the one on screen, or of one waiting, are not.
+void TestErrorBox::otherFailureIsShownWhenTheBoxCloses()
+{
+    ErrorBoxFixture fixture;
+    int firstTicks = 0;
+    int secondTicks = 0;
+    // The first fails once, the second on every tick.
+    lurvik::QtTimer first;
+    first.setInterval(20);
+    first.setOnTimer([&first, &firstTicks] {
+        ++firstTicks;
+        first.setEnabled(false);
+        throw lurvik::Error("first failed");
+    });
+    const auto second = failingTimer(60, "second failed", secondTicks);
+
+    BoxWatcher watcher(300);
+    watcher.beforeAnswer = [&second](qsizetype shown) {
+        if (shown == 2)
+            second->setEnabled(false);
+    };
+    first.setEnabled(true);
+    second->setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!second->enabled() && !QApplication::activeModalWidget(), 5000);
+    QTest::qWait(300);
+
+    QStringList shown;
+    for (const ShownBox& box : watcher.boxes)
+        shown << box.text;
+    QCOMPARE(shown, (QStringList{u"first failed."_s, u"second failed."_s}));
+    QCOMPARE(watcher.mostOpen, 1);
+    // The second failed behind both boxes, more than once behind each.
+    QCOMPARE(firstTicks, 1);
+    QVERIFY2(secondTicks >= 4, qPrintable(QString::number(secondTicks)));
+}
+
+QTEST_MAIN(TestErrorBox)
+#include "tst_errorbox.moc"

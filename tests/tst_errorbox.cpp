@@ -136,7 +136,7 @@ void TestErrorBox::startWithAnEmptyFieldShowsTheErrorAndGoesOn()
     field->setMaskedText(u"  2"_s);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(button->text(), u"СТОП"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(program.mainWindow.findChild<QLabel*>(u"Label5"_s)->text(), u"Глубокий вдох 2"_s, 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(program.mainWindow.findChild<QLabel*>(u"Label5"_s)->text(), u"Глубокий вдох 2"_s, 5000);
     QCOMPARE(watcher.boxes.size(), 1);
 }
 
@@ -165,7 +165,7 @@ void TestErrorBox::failingTimerHandlerIsReportedAndKeepsTicking()
     const auto timer = failingTimer(100, "tick failed", ticks);
     BoxWatcher watcher;
     timer->setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
     QVERIFY(timer->enabled());
     QVERIFY(watcher.boxes.size() >= 2);
     QCOMPARE(watcher.boxes.front().text, u"tick failed."_s);

@@ -19,6 +19,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int FitsItsText = -1;
+// How late a real tick may come on a busy machine: the order of the texts is
+// what is checked here, their timing is the benchmark's.
+constexpr int Late = 5000;
 
 QString shownText(const QWidget* control)
 {
@@ -302,13 +305,13 @@ void TestMainWindow::realTimeCycleWithOneSecondPhases()
 
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(button->text(), u"СТОП"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Глубокий вдох 1"_s, 1500);
-    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Задержка дыхания 1"_s, 1500);
-    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Полный выдох 1"_s, 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Глубокий вдох 1"_s, Late);
+    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Задержка дыхания 1"_s, Late);
+    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Полный выдох 1"_s, Late);
     QCOMPARE(cycles->text(), u"---"_s);
     // The last phase's only display and the end of the cycle fall due together.
-    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Задержка дыхания на выдохе 1"_s, 1500);
-    QTRY_COMPARE_WITH_TIMEOUT(cycles->text(), u"количество повторений 1"_s, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Задержка дыхания на выдохе 1"_s, Late);
+    QTRY_COMPARE_WITH_TIMEOUT(cycles->text(), u"количество повторений 1"_s, Late);
 
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(button->text(), u"СТАРТ"_s);

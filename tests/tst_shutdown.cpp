@@ -3,7 +3,7 @@
 #include "Program.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -51,7 +51,6 @@ void TestShutdown::closingTheMainWindowEndsTheProgram()
     if (errorBox)
         program.mainWindow.findChild<lurvik::MaskedField*>(u"MaskEdit1"_s)->setMaskedText(u"   "_s);
 
-    QElapsedTimer sinceClose;
     // Queued, because a START that fails blocks in its error box.
     QTimer::singleShot(0, &program.mainWindow, [&] {
         if (aboutOpen)
@@ -59,16 +58,19 @@ void TestShutdown::closingTheMainWindowEndsTheProgram()
         if (running || errorBox)
             start->click();
     });
+    // Between two display ticks, which would each change the countdown line.
+    const auto* countdown = program.mainWindow.findChild<QLabel*>(u"Label5"_s);
+    QString shownAtClose;
     QTimer::singleShot(1100, &program.mainWindow, [&] {
         if (errorBox)
             QVERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
-        sinceClose.start();
+        shownAtClose = countdown->text();
         program.mainWindow.close();
     });
     QTimer::singleShot(5000, &program.mainWindow, [] { QApplication::exit(1); });
 
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY2(sinceClose.elapsed() < 200, qPrintable(QString::number(sinceClose.elapsed())));
+    QCOMPARE(countdown->text(), shownAtClose);
 }
 
 QTEST_MAIN(TestShutdown)

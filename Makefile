@@ -1,12 +1,16 @@
 # The everyday commands; each installs what it needs first.
 BUILD ?= build
+# Every time stamp a build writes is the last commit's, so that the same
+# commit gives the same bytes.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+export SOURCE_DATE_EPOCH
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_WERROR=ON
 FUZZ_SECONDS ?= 300
 CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 # The program alone, without the tests and the tools they need.
 CONFIGURE_PROGRAM = cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
 
-.PHONY: run test screenshot bench fuzz package windows test-windows screenshot-windows
+.PHONY: run test screenshot bench fuzz package windows test-windows screenshot-windows release release-files
 
 run:
 	tools/install-deps build run
@@ -80,3 +84,19 @@ screenshot-windows:
 	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-windows --target lurvik
 	tools/screenshot $(BUILD)-windows/lurvik.exe docs/main-window-windows.png
+
+# The .deb, lurvik.exe and the installer of the last commit, each built twice
+# from fresh clones in two folders and compared to the byte, with SHA256SUMS,
+# in release/.
+release:
+	tools/install-deps build package windows release
+	tools/release release
+
+# What tools/release builds in each clone.
+release-files:
+	cmake -S . -B $(BUILD)-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-release
+	cd $(BUILD)-release && cpack -G DEB
+	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-windows
+	cd $(BUILD)-windows && cpack

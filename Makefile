@@ -93,10 +93,4 @@ release:
 	tools/release release
 
 # What tools/release builds in each clone.
-release-files:
-	cmake -S . -B $(BUILD)-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON -DBUILD_TESTING=OFF
-	cmake --build $(BUILD)-release
-	cd $(BUILD)-release && cpack -G DEB
-	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows -DBUILD_TESTING=OFF
-	cmake --build $(BUILD)-windows
-	cd $(BUILD)-windows && cpack
+release-files: package windows

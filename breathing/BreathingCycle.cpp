@@ -42,6 +42,7 @@ void BreathingCycle::start()
     controls_.startStopButton->setCaption(StopCaption);
     controls_.phaseTimers[0]->setEnabled(true);
     state_.running = true;
+    announcePhase(0);
 }
 
 void BreathingCycle::stop()
@@ -73,6 +74,7 @@ void BreathingCycle::endPhase(std::size_t phase)
         beginPhase(phase + 1);
         ending.setEnabled(false);
         controls_.phaseTimers[phase + 1]->setEnabled(true);
+        announcePhase(phase + 1);
         return;
     }
     beginPhase(0);
@@ -80,6 +82,16 @@ void BreathingCycle::endPhase(std::size_t phase)
     ending.setEnabled(false);
     ++state_.cycleCount;
     controls_.cycleCountLine->setCaption(CycleCountPrefix + toDecimal(state_.cycleCount));
+    announcePhase(0);
+}
+
+// Once the phase has begun, at its very moment: the countdown line shows it
+// only at the next display tick. The name alone, without the caption's blank.
+void BreathingCycle::announcePhase(std::size_t phase)
+{
+    std::string_view name = PhaseCaptions[phase];
+    name.remove_suffix(1);
+    controls_.announcer->announce(name);
 }
 
 void BreathingCycle::showCountdown()

@@ -1,6 +1,7 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Announcer.h"
 #include "Controls.h"
 #include "Timer.h"
 
@@ -34,6 +35,7 @@ struct CycleControls {
     CaptionTarget* countdownLine;
     CaptionTarget* cycleCountLine;
     CaptionTarget* startStopButton;
+    Announcer* announcer; // names each phase as it begins
 };
 
 // The breathing cycle: a deep inhale, a hold, a full exhale and a hold after
@@ -56,6 +58,7 @@ private:
     void start();
     void stop();
     void beginPhase(std::size_t phase);
+    void announcePhase(std::size_t phase);
 
     CycleControls controls_;
     CycleState state_;

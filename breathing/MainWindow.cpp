@@ -23,6 +23,7 @@ MainWindow::MainWindow(QWidget* parent)
     , countdownLine_(ui_->Label5)
     , cycleCountLine_(ui_->Label6)
     , startStopButton_(ui_->Button1)
+    , announcer_(this)
     , cycle_({
           .lengthFields = {ui_->MaskEdit1, ui_->MaskEdit2, ui_->MaskEdit3, ui_->MaskEdit4},
           .phaseTimers = {&phaseTimers_[0], &phaseTimers_[1], &phaseTimers_[2], &phaseTimers_[3]},
@@ -30,6 +31,7 @@ MainWindow::MainWindow(QWidget* parent)
           .countdownLine = &countdownLine_,
           .cycleCountLine = &cycleCountLine_,
           .startStopButton = &startStopButton_,
+          .announcer = &announcer_,
       })
 {
     move(160, 138);

@@ -4,6 +4,7 @@
 #include "BreathingCycle.h"
 #include "QtCaption.h"
 #include "QtTimer.h"
+#include "ScreenReader.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -36,5 +37,6 @@ private:
     lurvik::QtCaption<QLabel> countdownLine_;
     lurvik::QtCaption<QLabel> cycleCountLine_;
     lurvik::QtCaption<QPushButton> startStopButton_;
+    lurvik::ScreenReaderAnnouncer announcer_;
     lurvik::BreathingCycle cycle_;
 };

@@ -31,6 +31,23 @@ struct Caption final : lurvik::CaptionTarget {
     QString caption;
 };
 
+// What a screen reader is told, each with its moment: "1000 Задержка дыхания".
+// The first hundred only, so that a day's run holds no more than an hour's.
+struct Announcements final : lurvik::Announcer {
+    explicit Announcements(const SimulatedClock& onClock)
+        : clock(onClock)
+    {
+    }
+    void announce(std::string_view text) override
+    {
+        if (heard.size() < 100)
+            heard
+                << u"%1 %2"_s.arg(clock.now()).arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    const SimulatedClock& clock;
+    QStringList heard;
+};
+
 // The main window's controls as the cycle sees them, on virtual time.
 struct Rig {
     SimulatedClock clock;
@@ -40,6 +57,7 @@ struct Rig {
     Caption countdown{"---"};
     Caption cycles{"---"};
     Caption button{"СТАРТ"};
+    Announcements announcements{clock};
     BreathingCycle cycle{{
         .lengthFields = {&fields[0], &fields[1], &fields[2], &fields[3]},
         .phaseTimers = {&timers[0], &timers[1], &timers[2], &timers[3]},
@@ -47,6 +65,7 @@ struct Rig {
         .countdownLine = &countdown,
         .cycleCountLine = &cycles,
         .startStopButton = &button,
+        .announcer = &announcements,
     }};
 
     Rig()
@@ -96,6 +115,8 @@ class TestBreathingCycle : public QObject {
 private slots:
     void initialRun_data();
     void initialRun();
+    void eachPhaseIsAnnouncedAsItBegins_data();
+    void eachPhaseIsAnnouncedAsItBegins();
     void zeroSecondPhaseNeverEnds();
     void stopThenStartCarriesTheCountOver();
     void startWithUnconvertibleField_data();
@@ -170,6 +191,38 @@ void TestBreathingCycle::initialRun()
     QVERIFY(rig.clock.reports().empty());
 }
 
+void TestBreathingCycle::eachPhaseIsAnnouncedAsItBegins_data()
+{
+    QTest::addColumn<QStringList>("lengths");
+    QTest::addColumn<int>("until");
+    QTest::addColumn<QStringList>("heard");
+
+    QTest::newRow("initial lengths") << QStringList{u" 10"_s, u" 10"_s, u" 10"_s, u" 10"_s} << 79999
+                                     << QStringList{u"0 Глубокий вдох"_s,     u"10000 Задержка дыхания"_s,
+                                                    u"20000 Полный выдох"_s,  u"30000 Задержка дыхания на выдохе"_s,
+                                                    u"40000 Глубокий вдох"_s, u"50000 Задержка дыхания"_s,
+                                                    u"60000 Полный выдох"_s,  u"70000 Задержка дыхания на выдохе"_s};
+    QTest::newRow("lengths of their own") << QStringList{u"  1"_s, u"  2"_s, u"  3"_s, u"  4"_s} << 11000
+                                          << QStringList{u"0 Глубокий вдох"_s,     u"1000 Задержка дыхания"_s,
+                                                         u"3000 Полный выдох"_s,   u"6000 Задержка дыхания на выдохе"_s,
+                                                         u"10000 Глубокий вдох"_s, u"11000 Задержка дыхания"_s};
+    // It never ends, so it is announced once, not once a second.
+    QTest::newRow("a 0-second phase") << QStringList{u"  1"_s, u"  0"_s, u"  3"_s, u"  4"_s} << 3'600'000
+                                      << QStringList{u"0 Глубокий вдох"_s, u"1000 Задержка дыхания"_s};
+}
+
+void TestBreathingCycle::eachPhaseIsAnnouncedAsItBegins()
+{
+    QFETCH(QStringList, lengths);
+    QFETCH(int, until);
+    Rig rig;
+    for (std::size_t i = 0; i < lurvik::PhaseCount; ++i)
+        rig.fields[i].text = lengths[static_cast<qsizetype>(i)].toStdString();
+    rig.press();
+    rig.at(until);
+    QTEST(rig.announcements.heard, "heard");
+}
+
 void TestBreathingCycle::zeroSecondPhaseNeverEnds()
 {
     Rig rig;
@@ -193,7 +246,9 @@ void TestBreathingCycle::stopThenStartCarriesTheCountOver()
     Rig rig;
     rig.press();
     rig.at(45500);
+    rig.announcements.heard.clear();
     rig.press();
+    QCOMPARE(rig.announcements.heard, QStringList());
     QCOMPARE(rig.button.caption, u"СТАРТ"_s);
     QCOMPARE(rig.countdown.caption, u"---"_s);
     QCOMPARE(rig.cycles.caption, u"количество повторений 1"_s);
@@ -206,6 +261,7 @@ void TestBreathingCycle::stopThenStartCarriesTheCountOver()
     rig.fields[0].text = "  3";
     rig.press();
     QCOMPARE(rig.button.caption, u"СТОП"_s);
+    QCOMPARE(rig.announcements.heard, QStringList{u"50000 Глубокий вдох"_s});
     rig.at(51000);
     QCOMPARE(rig.countdown.caption, u"Глубокий вдох 3"_s);
     rig.at(54000);
@@ -239,6 +295,7 @@ void TestBreathingCycle::startWithUnconvertibleField()
     rig.fields[0].text = text.toStdString();
     rig.press();
     QCOMPARE(rig.reports(), QStringList{report});
+    QCOMPARE(rig.announcements.heard, QStringList());
     // The button still offers START, since nothing runs.
     QCOMPARE(rig.button.caption, u"СТАРТ"_s);
     QVERIFY(!rig.cycle.state().running);
@@ -254,6 +311,7 @@ void TestBreathingCycle::startWithUnconvertibleField()
     rig.at(6000);
     QCOMPARE(rig.countdown.caption, u"Глубокий вдох 10"_s);
     QCOMPARE(rig.reports().size(), 1);
+    QCOMPARE(rig.announcements.heard, QStringList{u"5000 Глубокий вдох"_s});
 }
 
 void TestBreathingCycle::lengthsAreReadWhenAPhaseBegins()
@@ -299,6 +357,8 @@ void TestBreathingCycle::failedPhaseChangeRetriesOnePeriodLater()
     QCOMPARE(rig.countdown.caption, u"Задержка дыхания 4"_s);
     QVERIFY(!rig.timers[0].enabled());
     QVERIFY(rig.timers[1].enabled());
+    // The hold is announced when it begins, not when it failed to.
+    QCOMPARE(rig.announcements.heard, (QStringList{u"0 Глубокий вдох"_s, u"20000 Задержка дыхания"_s}));
 }
 
 void TestBreathingCycle::thousandsOfCyclesKeepExactBoundaries()

@@ -4,43 +4,9 @@
 # Reads the running program's main window as a screen reader does, through
 # AT-SPI: every control named and given a role, and the countdown line and
 # the button telling what they show now.
-import sys
 import time
 
-import pyatspi
-
-
-def find_application(name, seconds=10):
-    desktop = pyatspi.Registry.getDesktop(0)
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.1)
-    sys.exit(f"atspi: no application named {name!r}")
-
-
-def controls(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        yield child
-        yield from controls(child)
-
-
-def named(app, role, name):
-    for control in controls(app):
-        if control.getRoleName() == role and control.name == name:
-            return control
-    return None
-
-
-def expect(condition, what):
-    if not condition:
-        sys.exit(f"atspi: {what}")
-    print(f"atspi: ok: {what}")
-
+from lurvik_atspi import controls, expect, find_application, named
 
 app = find_application("Lurvik")
 expected = [

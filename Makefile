@@ -48,7 +48,7 @@ screenshot:
 bench:
 	tools/install-deps build run screenshot
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON -DLURVIK_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build $(BUILD)-bench --target lurvik_bench
+	cmake --build $(BUILD)-bench --target lurvik_bench startup_floor
 	bench/run $(BUILD)-bench/bench/lurvik_bench 2>/dev/null
 
 # A Debian package of a release build, checked by lintian.

@@ -6,12 +6,15 @@
 //   lurvik_bench run SECONDS_PER_PHASE RUN_SECONDS
 //   lurvik_bench floor SECONDS_PER_PHASE RUN_SECONDS
 //   lurvik_bench failing RUN_SECONDS
+#include "FirstPaint.h"
 #include "MaskedField.h"
 #include "ProcessUsage.h"
 #include "Program.h"
 #include "QtTimer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -209,72 +212,81 @@ int failing(double runSeconds)
     return 0;
 }
 
-// Reports the moment of a window's first paint and the process's peak
-// memory, then ends the process.
-struct PaintWatch : QObject {
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            const auto painted = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch());
-            std::printf("%lld %ld\n", static_cast<long long>(painted.count()), processUsage().peakResidentKiB);
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
-        return false;
-    }
-};
-
 // The program's own start-up, up to the main window's first paint.
 int firstPaint()
 {
     initializeApplication();
     Program program;
-    PaintWatch watch;
-    program.mainWindow.installEventFilter(&watch);
+    reportFirstPaint(program.mainWindow);
     program.mainWindow.show();
     return QApplication::exec();
 }
 
-// The baseline: an empty window of the same size, with nothing of ours.
-int bareFirstPaint()
+struct Started {
+    std::vector<double> mapped, painted, peakMiB;
+};
+
+// Starts the program, reads what it reported of its first paint and adds it,
+// from the moment it was started; the steady clock is the system's, so the
+// two processes read the same one.
+bool startOnce(const QString& program, const QStringList& arguments, Started& into)
 {
-    QWidget window;
-    window.resize(289, 255);
-    PaintWatch watch;
-    window.installEventFilter(&watch);
-    window.show();
-    return QApplication::exec();
+    QProcess child;
+    const auto started = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+    child.start(program, arguments);
+    if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "startup: %s did not start and paint\n", qPrintable(program));
+        return false;
+    }
+    long long mapped = 0, painted = 0;
+    long peak = 0;
+    if (std::sscanf(child.readAllStandardOutput().constData(), "%lld %lld %ld", &mapped, &painted, &peak) != 3) {
+        std::fprintf(stderr, "startup: %s reported nothing\n", qPrintable(program));
+        return false;
+    }
+    into.mapped.push_back(static_cast<double>(mapped - started) / 1e6);
+    into.painted.push_back(static_cast<double>(painted - started) / 1e6);
+    into.peakMiB.push_back(static_cast<double>(peak) / 1024.0);
+    return true;
 }
 
-// From starting a process to its first paint; the steady clock is the
-// system's, so the two processes read the same one.
-int startup(const QString& self, const QString& childMode, int runs)
+double median(std::vector<double> values)
 {
-    std::vector<double> times;
-    long peakKiB = 0;
+    return summarize(std::move(values)).median;
+}
+
+// Lurvik against the floor of any window that shows text (one label and one
+// button) and an empty one, run in turn so that the machine's drift touches
+// all three alike.
+int startup(int runs)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    // Beside this one, with the same ending (".exe" on Windows).
+    QString floor = QFileInfo(self).dir().filePath(u"startup_floor"_s);
+    if (self.endsWith(u".exe"_s))
+        floor += u".exe"_s;
+    Started lurvik, labelAndButton, empty;
     for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        const auto started = Clock::now();
-        child.start(self, {childMode});
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "startup: run %d failed\n", i);
+        if (!startOnce(self, {u"first-paint"_s}, lurvik) || !startOnce(floor, {u"label-and-button"_s}, labelAndButton)
+            || !startOnce(floor, {u"empty"_s}, empty))
             return 1;
-        }
-        long long painted = 0;
-        long peak = 0;
-        if (std::sscanf(child.readAllStandardOutput().constData(), "%lld %ld", &painted, &peak) != 2) {
-            std::fprintf(stderr, "startup: run %d reported nothing\n", i);
-            return 1;
-        }
-        const auto from = std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
-        times.push_back(static_cast<double>(painted - from) / 1e6);
-        peakKiB = std::max(peakKiB, peak);
     }
-    const bool bare = childMode == u"first-paint-bare";
-    std::printf("startup on %s, %s: start to first paint, %d runs\n", qPrintable(QGuiApplication::platformName()),
-                bare ? "an empty Qt window for comparison" : "Lurvik's main window", runs);
-    print("start to first paint", times);
-    std::printf("  %-36s %.1f MiB\n", "peak resident memory", static_cast<double>(peakKiB) / 1024.0);
+    std::printf("startup on %s: from start to the main window's first map and first paint, %d alternating runs each\n",
+                qPrintable(QGuiApplication::platformName()), runs);
+    const auto row = [](const char* what, const Started& s) {
+        std::printf("  %-34s map %8.2f ms  paint %8.2f ms  peak resident %6.1f MiB  (medians)\n", what,
+                    median(s.mapped), median(s.painted), median(s.peakMiB));
+    };
+    row("Lurvik", lurvik);
+    row("floor: one label and one button", labelAndButton);
+    row("an empty window", empty);
+    std::printf("  %-34s map %.3f x  paint %.3f x  peak resident %+.1f MiB\n", "Lurvik against the floor",
+                median(lurvik.mapped) / median(labelAndButton.mapped),
+                median(lurvik.painted) / median(labelAndButton.painted),
+                median(lurvik.peakMiB) - median(labelAndButton.peakMiB));
+    std::printf("  %-34s map %.3f x  paint %.3f x  peak resident %+.1f MiB\n", "Lurvik against the empty window",
+                median(lurvik.mapped) / median(empty.mapped), median(lurvik.painted) / median(empty.painted),
+                median(lurvik.peakMiB) - median(empty.peakMiB));
     return 0;
 }
 
@@ -284,15 +296,10 @@ int main(int argc, char* argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "";
     QApplication application(argc, argv);
-    if (mode == "startup" && argc == 3) {
-        const int runs = std::atoi(argv[2]);
-        const QString self = QCoreApplication::applicationFilePath();
-        return startup(self, u"first-paint"_s, runs) | startup(self, u"first-paint-bare"_s, runs);
-    }
+    if (mode == "startup" && argc == 3)
+        return startup(std::atoi(argv[2]));
     if (mode == "first-paint")
         return firstPaint();
-    if (mode == "first-paint-bare")
-        return bareFirstPaint();
     initializeApplication();
     if (mode == "timing" && argc == 4)
         return timing(std::atoi(argv[2]), std::atof(argv[3]));

@@ -7,17 +7,27 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 namespace {
 
-// Each size the resource holds, so no title or task bar has to scale the 16 x 16 design.
+// Each size the resource holds, so no title or task bar has to scale the
+// 16 x 16 design. An N.rgba is N x N pixels of red, green, blue and alpha.
 QIcon applicationIcon()
 {
     QIcon icon;
     const QDir icons(QStringLiteral(":/icons"));
-    for (const QString& file : icons.entryList())
-        icon.addFile(icons.filePath(file));
+    for (const QString& file : icons.entryList()) {
+        const int size = QFileInfo(file).baseName().toInt();
+        const QByteArray pixels = QResource(icons.filePath(file)).uncompressedData();
+        if (pixels.size() == qsizetype{size} * size * 4)
+            icon.addPixmap(QPixmap::fromImage(
+                QImage(reinterpret_cast<const uchar*>(pixels.constData()), size, size, QImage::Format_RGBA8888)));
+    }
     return icon;
 }
 

@@ -1,0 +1,56 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "Program.h"
+
+#include <QApplication>
+#include <QColorSpace>
+#include <QIcon>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestProgram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void namesTheApplication();
+    void windowIconIsTheDesign_data();
+    void windowIconIsTheDesign();
+};
+
+void TestProgram::initTestCase()
+{
+    initializeApplication();
+}
+
+void TestProgram::namesTheApplication()
+{
+    QCOMPARE(QApplication::applicationName(), u"Lurvik"_s);
+    Program program;
+    QCOMPARE(program.mainWindow.windowTitle(), u"Lurvik"_s);
+}
+
+void TestProgram::windowIconIsTheDesign_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("title bar") << 16;
+    QTest::newRow("task bar") << 32;
+    QTest::newRow("large task bar") << 48;
+}
+
+// The icon's raw pixels are the drawn PNGs' (:/design holds those).
+void TestProgram::windowIconIsTheDesign()
+{
+    QFETCH(int, size);
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage drawn = QImage(u":/design/%1.png"_s.arg(size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(drawn.size(), QSize(size, size));
+    // The 16 x 16 file names a gamma; the window system is given the pixels alone.
+    drawn.setColorSpace(QColorSpace());
+    QCOMPARE(shown, drawn);
+}
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"

@@ -10,7 +10,7 @@ CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 # The program alone, without the tests and the tools they need.
 CONFIGURE_PROGRAM = cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
 
-.PHONY: run test screenshot bench fuzz package windows test-windows screenshot-windows release release-files
+.PHONY: run test screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-files
 
 run:
 	tools/install-deps build run
@@ -46,10 +46,18 @@ screenshot:
 	tools/screenshot $(BUILD)/app/lurvik docs/main-window-scale-2.png 2
 
 bench:
-	tools/install-deps build run screenshot
+	tools/install-deps build run bench
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON -DLURVIK_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench --target lurvik_bench startup_floor
 	bench/run $(BUILD)-bench/bench/lurvik_bench 2>/dev/null
+
+# Start-up and timing of lurvik.exe under wine, against the floor built the same way.
+bench-windows:
+	tools/install-deps build windows test-windows
+	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows-bench -DBUILD_TESTING=OFF -DLURVIK_BENCH=ON
+	cmake --build $(BUILD)-windows-bench --target lurvik_bench startup_floor
+	xvfb-run -a -s '-screen 0 1280x1024x24 -dpi 96' bash -c 'for mode in "startup 21" "timing 1 60"; do \
+	    tests/windows/wine-run $(BUILD)-windows-bench/wine $(BUILD)-windows-bench/bench/lurvik_bench.exe $$mode; done' 2>/dev/null
 
 # A Debian package of a release build, checked by lintian.
 package:

@@ -6,14 +6,9 @@
 # cycle order, the first at START itself, and the focus left on the button.
 import time
 
-from lurvik_atspi import PHASES, expect, find_application, focused, named, run_events, set_lengths
+from lurvik_atspi import PHASES, expect, find_application, focused, ready_for_one_second_phases, run_events
 
-app = find_application("Lurvik")
-set_lengths(app, "001")
-start = named(app, "push button", "СТАРТ")
-start.queryComponent().grabFocus()
-time.sleep(0.3)
-expect(focused(start), "the START button has the focus")
+start = ready_for_one_second_phases(find_application("Lurvik"))
 
 pressed = time.monotonic()
 start.queryAction().doAction(0)

@@ -43,16 +43,24 @@ def expect(condition, what):
     print(f"atspi: ok: {what}")
 
 
-def set_lengths(app, text):
-    """Types TEXT into the four length fields, as a screen reader's user can."""
-    for name in LENGTH_FIELDS:
-        field = named(app, "text", name)
-        field.queryEditableText().setTextContents(text)
-        expect(field.queryText().getText(0, -1) == text, f"the field {name!r} holds {text!r}")
-
-
 def focused(control):
     return control.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def ready_for_one_second_phases(app):
+    """Types 1 second into the four length fields and moves to the START
+    button, as a screen reader's user does; returns the button."""
+    for name in LENGTH_FIELDS:
+        field = named(app, "text", name)
+        field.queryEditableText().setTextContents("001")
+        expect(field.queryText().getText(0, -1) == "001", f"the field {name!r} holds '001'")
+    start = named(app, "push button", "СТАРТ")
+    start.queryComponent().grabFocus()
+    deadline = time.monotonic() + 3
+    while not focused(start) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    expect(focused(start), "the START button has the focus")
+    return start
 
 
 def run_events(seconds, *events):

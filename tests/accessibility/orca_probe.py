@@ -10,14 +10,9 @@ import re
 import signal
 import time
 
-from lurvik_atspi import PHASES, expect, find_application, focused, named, set_lengths
+from lurvik_atspi import PHASES, expect, find_application, ready_for_one_second_phases
 
-app = find_application("Lurvik")
-set_lengths(app, "001")
-start = named(app, "push button", "СТАРТ")
-start.queryComponent().grabFocus()
-time.sleep(1)
-expect(focused(start), "the START button has the focus")
+start = ready_for_one_second_phases(find_application("Lurvik"))
 
 # Orca stamps its log with the time of day.
 pressed = datetime.datetime.now()

@@ -13,6 +13,8 @@ import time
 from lurvik_atspi import PHASES, expect, find_application, ready_for_one_second_phases
 
 start = ready_for_one_second_phases(find_application("Lurvik"))
+# As its user does: hear where the focus is before pressing.
+time.sleep(1.5)
 
 # Orca stamps its log with the time of day.
 pressed = datetime.datetime.now()

@@ -24,13 +24,15 @@ void ErrorBox::show(const std::exception& failure)
     }
     showing_ = true;
     const auto closed = qScopeGuard([this] { showing_ = false; });
-    for (shown_ = message;; shown_ = waiting_.takeFirst()) {
+    shown_ = message;
+    while (true) {
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), shown_, QMessageBox::Ok, owner_);
         // The message quotes what the user typed; it must not be read as markup.
         box.setTextFormat(Qt::PlainText);
         box.exec();
         if (waiting_.isEmpty())
-            break;
+            return;
+        shown_ = waiting_.takeFirst();
     }
 }
 

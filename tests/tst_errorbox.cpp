@@ -188,6 +188,8 @@ void TestErrorBox::repeatedFailureShowsOneBoxAtATime()
     int shown = 0;
     int ticksSettled = 0;
     int ticksAnswered = 0;
+    qint64 settledAt = 0;
+    qint64 answeredAt = 0;
     std::size_t heapSettled = 0;
     std::size_t heapAnswered = 0;
     bool done = false;
@@ -210,10 +212,12 @@ void TestErrorBox::repeatedFailureShowsOneBoxAtATime()
         }
         if (ticksSettled == 0 && clock.elapsed() >= Settled) {
             ticksSettled = ticks;
+            settledAt = clock.elapsed();
             heapSettled = lurvik::testing::heapInUse();
         }
         if (open && ticksAnswered == 0 && clock.elapsed() >= Unanswered) {
             ticksAnswered = ticks;
+            answeredAt = clock.elapsed();
             heapAnswered = lurvik::testing::heapInUse();
             open->button(QMessageBox::Ok)->click();
         } else if (open && shown == 2) {
@@ -229,10 +233,13 @@ void TestErrorBox::repeatedFailureShowsOneBoxAtATime()
 
     QCOMPARE(mostOpen, 1);
     QCOMPARE(shown, 2);
-    // Every period's handler ran behind the box; a loaded machine may drop some.
-    const int expected = static_cast<int>((Unanswered - Settled) / Interval);
-    QVERIFY2(ticksAnswered - ticksSettled >= expected / 2, qPrintable(QString::number(ticksAnswered - ticksSettled)));
-    QVERIFY(ticksAnswered - ticksSettled <= expected + 1);
+    // Every period's handler ran behind the box, one a period and no burst,
+    // between the two moments the watcher looked (late ones, when busy); a
+    // loaded machine may drop some.
+    const int expected = static_cast<int>((answeredAt - settledAt) / Interval);
+    const QString counted = u"%1 ticks in %2 ms"_s.arg(ticksAnswered - ticksSettled).arg(answeredAt - settledAt);
+    QVERIFY2(ticksAnswered - ticksSettled >= expected / 2, qPrintable(counted));
+    QVERIFY2(ticksAnswered - ticksSettled <= expected + 1, qPrintable(counted));
     // Each box held some 130 KiB; one a period would be tens of MiB by now.
     if (heapSettled != 0)
         QVERIFY2(heapAnswered < heapSettled + 256 * 1024,

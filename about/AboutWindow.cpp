@@ -13,7 +13,10 @@ AboutWindow::AboutWindow(QWidget* parent)
     : QWidget(parent)
     , ui_(std::make_unique<Ui::AboutWindow>())
 {
-    ui_->setupUi(this);
+    {
+        const lurvik::DesignedDefaultFont whileBuilding(this);
+        ui_->setupUi(this);
+    }
     ui_->Label1->setText(QStringLiteral(LURVIK_AUTHOR_CREDIT));
     ui_->Edit1->setText(QStringLiteral(LURVIK_AUTHOR_EMAIL));
     lurvik::applyDesignedFonts(this);

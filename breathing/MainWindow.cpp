@@ -11,6 +11,7 @@ namespace {
 std::unique_ptr<Ui::MainWindow> setUpLayout(QWidget* window)
 {
     auto ui = std::make_unique<Ui::MainWindow>();
+    const lurvik::DesignedDefaultFont whileBuilding(window);
     ui->setupUi(window);
     return ui;
 }

@@ -4,6 +4,7 @@
 #include "Settings.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,6 +15,7 @@ namespace lurvik {
 namespace {
 
 constexpr double DesignPixelsPerPoint = 96.0 / 72.0;
+constexpr int LayoutPointSize = 8;
 const QString DesignedFamily = QStringLiteral("MS Sans Serif");
 const QString FallbackFamily = QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY);
 
@@ -81,6 +83,23 @@ void applyDesignedFonts(QWidget* window)
         label->adjustSize();
         keepClearOfBuddy(label);
     }
+}
+
+DesignedDefaultFont::DesignedDefaultFont(const QWidget* window)
+    : previous_(QGuiApplication::font())
+{
+    // Only the face and size change, so that what the windows take from the
+    // default font is the same after as during.
+    QFont font = previous_;
+    font.setFamily(DesignedFamily);
+    font.setPointSize(LayoutPointSize);
+    // Not QApplication::setFont, which drops the system's fonts for menus and message boxes.
+    QGuiApplication::setFont(designedFont(font, window->devicePixelRatioF()));
+}
+
+DesignedDefaultFont::~DesignedDefaultFont()
+{
+    QGuiApplication::setFont(previous_);
 }
 
 } // namespace lurvik

@@ -1,6 +1,8 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QFont>
+
 class QWidget;
 
 namespace lurvik {
@@ -15,5 +17,20 @@ bool loadDesignedFace();
 // themselves to their text, and one that would run into its buddy field is
 // made smaller until it does not.
 void applyDesignedFonts(QWidget* window);
+
+// While it lives, the application's default font is the windows' designed
+// face at the size their layouts give text. Text boxes and fields lay their
+// empty text out in the default font before their window's font reaches
+// them; a window built under this loads no face it never shows.
+class DesignedDefaultFont {
+public:
+    explicit DesignedDefaultFont(const QWidget* window);
+    ~DesignedDefaultFont();
+    DesignedDefaultFont(const DesignedDefaultFont&) = delete;
+    DesignedDefaultFont& operator=(const DesignedDefaultFont&) = delete;
+
+private:
+    QFont previous_;
+};
 
 } // namespace lurvik

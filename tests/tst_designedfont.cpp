@@ -1,6 +1,8 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "DesignedFont.h"
 
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -16,6 +18,7 @@ private slots:
     void pointSizesBecomeDesignPixels();
     void labelKeepsClearOfItsField_data();
     void labelKeepsClearOfItsField();
+    void defaultFontIsTheDesignedOneOnlyWhileBuilding();
 };
 
 void TestDesignedFont::initTestCase()
@@ -73,6 +76,34 @@ void TestDesignedFont::labelKeepsClearOfItsField()
     QVERIFY(label->geometry().right() < field->x());
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
     QTEST(label->font().pixelSize() < 11, "shrinks");
+}
+
+void TestDesignedFont::defaultFontIsTheDesignedOneOnlyWhileBuilding()
+{
+    const QFont before = QGuiApplication::font();
+    QWidget window;
+    QLabel* label = nullptr;
+    {
+        const lurvik::DesignedDefaultFont whileBuilding(&window);
+        const QFont during = QGuiApplication::font();
+        QCOMPARE(during.family(), u"MS Sans Serif"_s);
+        QCOMPARE(during.pixelSize(), 11);
+        // Only the face and size: what else the default font says stays.
+        QCOMPARE(during.weight(), before.weight());
+        QCOMPARE(during.style(), before.style());
+        QFont font(u"MS Sans Serif"_s);
+        font.setPointSize(8);
+        window.setFont(font);
+        label = new QLabel(u"Задержка дыхания"_s, &window);
+        lurvik::applyDesignedFonts(&window);
+    }
+    const QFont fitted = label->font();
+    const QSize fittedSize = label->size();
+    QCOMPARE(QGuiApplication::font(), before);
+    QCoreApplication::sendPostedEvents();
+    // The window built under it keeps the font and sizes it was fitted in.
+    QCOMPARE(label->font(), fitted);
+    QCOMPARE(label->size(), fittedSize);
 }
 
 QTEST_MAIN(TestDesignedFont)

@@ -17,8 +17,6 @@ AboutWindow::AboutWindow(QWidget* parent)
         const lurvik::DesignedDefaultFont whileBuilding(this);
         ui_->setupUi(this);
     }
-    ui_->Label1->setText(QStringLiteral(LURVIK_AUTHOR_CREDIT));
-    ui_->Edit1->setText(QStringLiteral(LURVIK_AUTHOR_EMAIL));
     lurvik::applyDesignedFonts(this);
     move(352, 178);
     // Only the main window's closing ends the program, even with this one open.

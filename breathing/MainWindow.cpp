@@ -3,7 +3,6 @@
 
 #include "DesignedFont.h"
 #include "Handlers.h"
-#include "Settings.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -37,8 +36,6 @@ MainWindow::MainWindow(QWidget* parent)
 {
     move(160, 138);
     lurvik::applyDesignedFonts(this);
-    ui_->Memo1->setPlainText(
-        ui_->Memo1->toPlainText().replace(QStringLiteral("@FORUM_URL@"), QStringLiteral(LURVIK_FORUM_URL)));
 
     // Named as in the window's layout, Timer1 to Timer4 and Timer5.
     for (std::size_t phase = 0; phase < lurvik::PhaseCount; ++phase) {

@@ -1,12 +1,38 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "MaskedField.h"
 
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
-using namespace Qt::Literals::StringLiterals;
+#include <utility>
 
 namespace lurvik {
+
+namespace {
+
+// Qt's digit positions take any Unicode digit ("٣", "꧕"), which the length
+// conversion cannot read; this lets in only 0-9 and the mask's own characters.
+class OnlyAsciiDigits final : public QValidator {
+public:
+    OnlyAsciiDigits(QString others, QObject* parent)
+        : QValidator(parent)
+        , others_(std::move(others))
+    {
+    }
+
+    State validate(QString& input, int& /*position*/) const override
+    {
+        for (const QChar c : input) {
+            if ((c < u'0' || c > u'9') && !others_.contains(c))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    QString others_;
+};
+
+} // namespace
 
 MaskedField::MaskedField(QWidget* parent)
     : QLineEdit(parent)
@@ -35,10 +61,7 @@ void MaskedField::setEditMask(const QString& mask)
         }
     }
     setInputMask(qtMask + u';' + blank_);
-    // Qt's digit positions take any Unicode digit ("٣", "꧕"), which the
-    // length conversion cannot read; only 0-9 may go in.
-    const QString allowed = QRegularExpression::escape(QString(blank_) + u' ' + literals_);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9"_s + allowed + u"]*"_s), this));
+    setValidator(new OnlyAsciiDigits(QString(blank_) + u' ' + literals_, this));
 }
 
 QString MaskedField::maskedText() const

@@ -17,7 +17,6 @@ AboutWindow::AboutWindow(QWidget* parent)
         const lurvik::DesignedDefaultFont whileBuilding(this);
         ui_->setupUi(this);
     }
-    lurvik::applyDesignedFonts(this);
     move(352, 178);
     // Only the main window's closing ends the program, even with this one open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -25,6 +24,17 @@ AboutWindow::AboutWindow(QWidget* parent)
 }
 
 AboutWindow::~AboutWindow() = default;
+
+void AboutWindow::showEvent(QShowEvent* event)
+{
+    // Fitted when first shown, before it is drawn: the main window's first
+    // paint need not wait for a window nobody has asked for yet.
+    if (!fitted_) {
+        lurvik::applyDesignedFonts(this);
+        fitted_ = true;
+    }
+    QWidget::showEvent(event);
+}
 
 void AboutWindow::openAuthorsPage()
 {

@@ -18,8 +18,12 @@ public:
     explicit AboutWindow(QWidget* parent = nullptr);
     ~AboutWindow() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void openAuthorsPage();
 
     std::unique_ptr<Ui::AboutWindow> ui_;
+    bool fitted_ = false;
 };

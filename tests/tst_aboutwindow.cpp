@@ -134,6 +134,7 @@ void TestAboutWindow::onlyTheMainWindowEndsTheProgram()
 
 void TestAboutWindow::window()
 {
+    pressQuestionMark();
     const AboutWindow& about = program->aboutWindow;
     QCOMPARE(about.windowTitle(), u"Автор"_s);
     QCOMPARE(about.size(), QSize(129, 64));
@@ -166,6 +167,8 @@ void TestAboutWindow::controls()
     QFETCH(QString, name);
     QFETCH(QSize, size);
     QFETCH(QColor, colour);
+    // As the user sees it: shown.
+    pressQuestionMark();
     const auto* control = program->aboutWindow.findChild<QWidget*>(name);
     QVERIFY(control);
     QTEST(QByteArray(control->metaObject()->className()), "kind");

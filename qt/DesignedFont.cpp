@@ -4,9 +4,9 @@
 #include "Settings.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QWidget>
 

@@ -99,6 +99,8 @@ DesignedDefaultFont::DesignedDefaultFont(const QWidget* window)
 
 DesignedDefaultFont::~DesignedDefaultFont()
 {
+    // Qt counts this as the program's own choice from now on: a change of the
+    // system font while Lurvik runs no longer replaces it.
     QGuiApplication::setFont(previous_);
 }
 

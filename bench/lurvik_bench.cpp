@@ -8,6 +8,7 @@
 //   lurvik_bench failing RUN_SECONDS
 #include "FirstPaint.h"
 #include "MaskedField.h"
+#include "PhaseLengths.h"
 #include "ProcessUsage.h"
 #include "Program.h"
 #include "QtTimer.h"
@@ -61,13 +62,6 @@ void print(const char* what, const std::vector<double>& values)
                 values.size());
 }
 
-void setLengths(Program& program, int seconds)
-{
-    const QString text = QStringLiteral("%1").arg(seconds, 3);
-    for (const char* name : {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4"})
-        program.mainWindow.findChild<lurvik::MaskedField*>(QString::fromLatin1(name))->setMaskedText(text);
-}
-
 // As a click does: the button takes the focus, so no text cursor blinks.
 void pressStart(Program& program)
 {
@@ -86,7 +80,7 @@ int timing(int phaseSeconds, double runSeconds)
 {
     Program program;
     program.mainWindow.show();
-    setLengths(program, phaseSeconds);
+    setPhaseLengths(program.mainWindow, phaseSeconds);
 
     std::vector<Clock::time_point> displays;
     std::vector<Clock::time_point> phaseEnds;
@@ -165,7 +159,7 @@ int run(int phaseSeconds, double runSeconds)
 {
     Program program;
     program.mainWindow.show();
-    setLengths(program, phaseSeconds);
+    setPhaseLengths(program.mainWindow, phaseSeconds);
     pressStart(program);
     const std::string what = "Lurvik running " + std::to_string(phaseSeconds) + "-second phases";
     measureSteadyState(what.c_str(), steadyAfter(phaseSeconds), runSeconds);
@@ -194,7 +188,7 @@ int failing(double runSeconds)
 {
     Program program;
     program.mainWindow.show();
-    setLengths(program, 1);
+    setPhaseLengths(program.mainWindow, 1);
     program.mainWindow.findChild<lurvik::MaskedField*>(QStringLiteral("MaskEdit2"))
         ->setMaskedText(QStringLiteral("1  "));
     int mostBoxes = 0;

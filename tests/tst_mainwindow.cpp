@@ -2,6 +2,7 @@
 #include "DesignedFont.h"
 #include "MainWindow.h"
 #include "MaskedField.h"
+#include "PhaseLengths.h"
 #include "QtTimer.h"
 #include "Settings.h"
 
@@ -297,8 +298,7 @@ void TestMainWindow::realTimeCycleWithOneSecondPhases()
     MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    for (const QString& name : {u"MaskEdit1"_s, u"MaskEdit2"_s, u"MaskEdit3"_s, u"MaskEdit4"_s})
-        form.findChild<lurvik::MaskedField*>(name)->setMaskedText(u"  1"_s);
+    setPhaseLengths(form, 1);
     auto* button = form.findChild<QPushButton*>(u"Button1"_s);
     const auto* countdown = form.findChild<QLabel*>(u"Label5"_s);
     const auto* cycles = form.findChild<QLabel*>(u"Label6"_s);

@@ -1,7 +1,7 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "DesignedFont.h"
 #include "MainWindow.h"
-#include "MaskedField.h"
+#include "PhaseLengths.h"
 #include "ScreenReader.h"
 
 #include <QAccessible>
@@ -72,8 +72,7 @@ void TestScreenReader::eachPhaseIsAnnouncedOnce()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    for (const QString& name : {u"MaskEdit1"_s, u"MaskEdit2"_s, u"MaskEdit3"_s, u"MaskEdit4"_s})
-        window.findChild<lurvik::MaskedField*>(name)->setMaskedText(u"  1"_s);
+    setPhaseLengths(window, 1);
     auto* button = window.findChild<QPushButton*>(u"Button1"_s);
     button->setFocus();
     heard.clear();

@@ -9,6 +9,11 @@ namespace lurvik {
 
 namespace {
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 // Qt's digit positions take any Unicode digit ("٣", "꧕"), which the length
 // conversion cannot read; this lets in only 0-9 and the mask's own characters.
 class OnlyAsciiDigits final : public QValidator {
@@ -22,7 +27,7 @@ public:
     State validate(QString& input, int& /*position*/) const override
     {
         for (const QChar c : input) {
-            if ((c < u'0' || c > u'9') && !others_.contains(c))
+            if (!isAsciiDigit(c) && !others_.contains(c))
                 return Invalid;
         }
         return Acceptable;
@@ -79,7 +84,7 @@ void MaskedField::setMaskedText(const QString& text)
     // mark the text invalid, and Qt stops refusing edits to an invalid text.
     QString shown = text;
     for (QChar& c : shown) {
-        if ((c < u'0' || c > u'9') && !literals_.contains(c))
+        if (!isAsciiDigit(c) && !literals_.contains(c))
             c = blank_;
     }
     setText(shown);

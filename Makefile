@@ -49,7 +49,7 @@ bench:
 	tools/install-deps build run bench
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON -DLURVIK_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench --target lurvik_bench startup_floor
-	bench/run $(BUILD)-bench/bench/lurvik_bench 2>/dev/null
+	bench/run $(BUILD)-bench/bench/lurvik_bench
 
 # Start-up and timing of lurvik.exe under wine, against the floor built the same way.
 bench-windows:

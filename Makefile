@@ -56,8 +56,7 @@ bench-windows:
 	tools/install-deps build windows test-windows
 	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows-bench -DBUILD_TESTING=OFF -DLURVIK_BENCH=ON
 	cmake --build $(BUILD)-windows-bench --target lurvik_bench startup_floor
-	xvfb-run -a -s '-screen 0 1280x1024x24 -dpi 96' bash -c 'for mode in "startup 41" "timing 1 60"; do \
-	    tests/windows/wine-run $(CURDIR)/$(BUILD)-windows-bench/wine $(BUILD)-windows-bench/lurvik_bench.exe $$mode; done' 2>/dev/null
+	bench/run-windows $(BUILD)-windows-bench
 
 # A Debian package of a release build, checked by lintian.
 package:

@@ -2,6 +2,7 @@
 #include "LinkLabel.h"
 #include "Program.h"
 #include "Settings.h"
+#include "Soon.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -84,7 +85,7 @@ void TestAboutWindow::secondPressChangesNothing()
     pressQuestionMark();
     QVERIFY(QTest::qWaitForWindowExposed(&program->aboutWindow));
     program->mainWindow.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &program->mainWindow);
+    COMPARE_SOON(QApplication::activeWindow(), &program->mainWindow, std::chrono::seconds(5));
 
     pressQuestionMark();
     QTest::qWait(50);

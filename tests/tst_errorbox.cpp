@@ -7,6 +7,7 @@
 #include "MaskedField.h"
 #include "Program.h"
 #include "QtTimer.h"
+#include "Soon.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -136,7 +137,7 @@ void TestErrorBox::startWithAnEmptyFieldShowsTheErrorAndGoesOn()
     field->setMaskedText(u"  2"_s);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(button->text(), u"СТОП"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(program.mainWindow.findChild<QLabel*>(u"Label5"_s)->text(), u"Глубокий вдох 2"_s, 5000);
+    COMPARE_SOON(program.mainWindow.findChild<QLabel*>(u"Label5"_s)->text(), u"Глубокий вдох 2"_s, std::chrono::seconds(5));
     QCOMPARE(watcher.boxes.size(), 1);
 }
 
@@ -165,7 +166,7 @@ void TestErrorBox::failingTimerHandlerIsReportedAndKeepsTicking()
     const auto timer = failingTimer(100, "tick failed", ticks);
     BoxWatcher watcher;
     timer->setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
+    VERIFY_SOON(ticks >= 3, std::chrono::seconds(5));
     QVERIFY(timer->enabled());
     QVERIFY(watcher.boxes.size() >= 2);
     QCOMPARE(watcher.boxes.front().text, u"tick failed."_s);
@@ -229,7 +230,7 @@ void TestErrorBox::repeatedFailureShowsOneBoxAtATime()
     clock.start();
     watch.start();
     timer->setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(done, 2 * Unanswered);
+    VERIFY_SOON(done, std::chrono::milliseconds(2 * Unanswered));
 
     QCOMPARE(mostOpen, 1);
     QCOMPARE(shown, 2);
@@ -270,7 +271,7 @@ void TestErrorBox::otherFailureIsShownWhenTheBoxCloses()
     };
     first.setEnabled(true);
     second->setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(!second->enabled() && !QApplication::activeModalWidget(), 5000);
+    VERIFY_SOON(!second->enabled() && !QApplication::activeModalWidget(), std::chrono::seconds(5));
     QTest::qWait(300);
 
     QStringList shown;

@@ -5,6 +5,7 @@
 #include "PhaseLengths.h"
 #include "QtTimer.h"
 #include "Settings.h"
+#include "Soon.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,7 +23,7 @@ namespace {
 constexpr int FitsItsText = -1;
 // How late a real tick may come on a busy machine: the order of the texts is
 // what is checked here, their timing is the benchmark's.
-constexpr int Late = 5000;
+constexpr std::chrono::milliseconds Late{5000};
 
 QString shownText(const QWidget* control)
 {
@@ -305,13 +306,13 @@ void TestMainWindow::realTimeCycleWithOneSecondPhases()
 
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(button->text(), u"СТОП"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Глубокий вдох 1"_s, Late);
-    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Задержка дыхания 1"_s, Late);
-    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Полный выдох 1"_s, Late);
+    COMPARE_SOON(countdown->text(), u"Глубокий вдох 1"_s, Late);
+    COMPARE_SOON(countdown->text(), u"Задержка дыхания 1"_s, Late);
+    COMPARE_SOON(countdown->text(), u"Полный выдох 1"_s, Late);
     QCOMPARE(cycles->text(), u"---"_s);
     // The last phase's only display and the end of the cycle fall due together.
-    QTRY_COMPARE_WITH_TIMEOUT(countdown->text(), u"Задержка дыхания на выдохе 1"_s, Late);
-    QTRY_COMPARE_WITH_TIMEOUT(cycles->text(), u"количество повторений 1"_s, Late);
+    COMPARE_SOON(countdown->text(), u"Задержка дыхания на выдохе 1"_s, Late);
+    COMPARE_SOON(cycles->text(), u"количество повторений 1"_s, Late);
 
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(button->text(), u"СТАРТ"_s);

@@ -60,22 +60,38 @@ void TestQtCaption::labelFitsPastTheKeptSizes()
     QVERIFY(caption.fittedSizes().kept() > 0);
 }
 
-// Run on two screens of different scale (tests/support/two-screens.json).
+// A label whose size hint grows with its screen's scale, as a hinted face's
+// text may on a real screen (on this platform it never does): sizes kept
+// from another scale no longer fit it.
+class ScaledLabel final : public QLabel {
+public:
+    QSize sizeHint() const override { return QLabel::sizeHint() + QSize(qRound(10 * devicePixelRatioF()), 0); }
+};
+
+void showOn(QWidget& widget, QScreen* screen)
+{
+    widget.windowHandle()->setScreen(screen);
+    widget.move(screen->geometry().topLeft());
+}
+
+// Run on two screens of different scale (tests/support/two-screens.json,
+// scaled by QT_SCREEN_SCALE_FACTORS).
 void TestQtCaption::labelFitsOnAScreenOfAnotherScale()
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
         QSKIP("needs two screens of different scale");
-    QLabel label;
+    ScaledLabel label;
     label.show();
     QVERIFY(QTest::qWaitForWindowExposed(&label));
-    label.windowHandle()->setScreen(screens[0]);
+    showOn(label, screens[0]);
+    QCOMPARE(label.devicePixelRatioF(), screens[0]->devicePixelRatio());
     lurvik::QtCaption<QLabel> caption(&label);
     for (const char* text : {"Полный выдох 7", "Полный выдох 6", "Полный выдох 5"})
         caption.setCaption(text);
     QCOMPARE(caption.fittedSizes().kept(), 3);
 
-    label.windowHandle()->setScreen(screens[1]);
+    showOn(label, screens[1]);
     QCOMPARE(label.devicePixelRatioF(), screens[1]->devicePixelRatio());
     caption.setCaption("Полный выдох 7");
     QCOMPARE(caption.fittedSizes().kept(), 1);

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "PhaseLengths.h"
 #include "ScreenReader.h"
+#include "Soon.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,11 +17,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// What the window hands Qt's accessibility layer for its notification.
+// What the window hands Qt's accessibility layer for its notification: the
+// event, the notification's name then, and the text the event carries.
 struct Heard {
     QAccessible::Event type;
     QString name;
-    QString value;
+    QString text;
 };
 QList<Heard> heard;
 
@@ -29,11 +31,31 @@ void listen(QAccessibleEvent* event)
     QAccessibleInterface* accessible = event->accessibleInterface();
     if (!accessible || accessible->role() != QAccessible::Notification)
         return;
-    QString value;
+    QString text;
     if (event->type() == QAccessible::ValueChanged)
-        value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
-    heard.push_back({event->type(), accessible->text(QAccessible::Name), value});
+        text = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        text = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+    heard.push_back({event->type(), accessible->text(QAccessible::Name), text});
 }
+
+// What each announcement sends, as each system's screen readers hear it,
+// and whether the event itself carries the text.
+struct Sent {
+    QAccessible::Event type;
+    bool carriesText;
+};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+const QList<Sent> perAnnouncement{{QAccessible::Announcement, true}};
+#elif defined(Q_OS_WIN)
+// UI Automation speaks a value change whose value is a text.
+const QList<Sent> perAnnouncement{{QAccessible::ValueChanged, true}};
+#else
+// AT-SPI readers speak a notification that becomes showing, by its new name.
+const QList<Sent> perAnnouncement{{QAccessible::NameChanged, false}, {QAccessible::ObjectShow, false}};
+#endif
 
 // As a screen reader's first question does, which the tests cannot ask here.
 void startAccessibility(bool active)
@@ -78,27 +100,23 @@ void TestScreenReader::eachPhaseIsAnnouncedOnce()
     heard.clear();
 
     // Phases begin at 0, 1, 2, 3 and 4 seconds.
+    const auto sent = perAnnouncement.size();
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(heard.size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 5, 10000);
+    QCOMPARE(heard.size(), sent);
+    COMPARE_SOON(heard.size(), 5 * sent, std::chrono::seconds(10));
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::qWait(300);
 
-    QStringList names;
-    for (const Heard& h : heard) {
-        names << h.name;
-#ifdef Q_OS_WIN
-        // UI Automation speaks a value change whose value is a text.
-        QCOMPARE(h.type, QAccessible::ValueChanged);
-        QCOMPARE(h.value, h.name);
-#else
-        // AT-SPI readers speak a notification that becomes showing.
-        QCOMPARE(h.type, QAccessible::ObjectShow);
-#endif
+    const QStringList phases{u"Глубокий вдох"_s, u"Задержка дыхания"_s, u"Полный выдох"_s,
+                             u"Задержка дыхания на выдохе"_s, u"Глубокий вдох"_s};
+    QCOMPARE(heard.size(), phases.size() * sent);
+    for (qsizetype i = 0; i < heard.size(); ++i) {
+        const QString& phase = phases[i / sent];
+        const Sent& expected = perAnnouncement[i % sent];
+        QCOMPARE(heard[i].type, expected.type);
+        QCOMPARE(heard[i].name, phase);
+        QCOMPARE(heard[i].text, expected.carriesText ? phase : QString());
     }
-    QCOMPARE(names,
-             (QStringList{u"Глубокий вдох"_s, u"Задержка дыхания"_s, u"Полный выдох"_s, u"Задержка дыхания на выдохе"_s,
-                          u"Глубокий вдох"_s}));
     // Nothing visible changed, and the focus stayed on the button.
     QVERIFY(!window.findChild<lurvik::Notification*>()->isVisible());
     QCOMPARE(QApplication::focusWidget(), button);

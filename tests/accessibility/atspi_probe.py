@@ -6,26 +6,28 @@
 # the button telling what they show now.
 import time
 
+import pyatspi
+
 from lurvik_atspi import controls, expect, find_application, named
 
 app = find_application("Lurvik")
 expected = [
-    ("push button", "СТАРТ"),
-    ("push button", "Об авторе"),
-    ("text", " глубокий вдох"),
-    ("text", "Задержка дыхания"),
-    ("text", " полный выдох"),
-    ("text", "Задержка дыхания на выдохе"),
-    ("text", "Описание упражнения"),
-    ("label", "---"),
+    (pyatspi.ROLE_PUSH_BUTTON, "СТАРТ"),
+    (pyatspi.ROLE_PUSH_BUTTON, "Об авторе"),
+    (pyatspi.ROLE_TEXT, " глубокий вдох"),
+    (pyatspi.ROLE_TEXT, "Задержка дыхания"),
+    (pyatspi.ROLE_TEXT, " полный выдох"),
+    (pyatspi.ROLE_TEXT, "Задержка дыхания на выдохе"),
+    (pyatspi.ROLE_TEXT, "Описание упражнения"),
+    (pyatspi.ROLE_LABEL, "---"),
 ]
 for role, name in expected:
     expect(named(app, role, name) is not None, f"a {role} named {name!r}")
 
 countdown = next(c for c in controls(app) if c.description == "Текущая фаза и оставшиеся секунды")
-expect(countdown.getRoleName() == "label", "the countdown line is a label")
+expect(countdown.getRole() == pyatspi.ROLE_LABEL, "the countdown line is a label")
 
-start = named(app, "push button", "СТАРТ")
+start = named(app, pyatspi.ROLE_PUSH_BUTTON, "СТАРТ")
 start.queryAction().doAction(0)
 deadline = time.monotonic() + 3
 while countdown.name != "Глубокий вдох 10" and time.monotonic() < deadline:

@@ -8,6 +8,8 @@ import time
 import pyatspi
 
 PHASES = ["Глубокий вдох", "Задержка дыхания", "Полный выдох", "Задержка дыхания на выдохе"]
+# How soon after its phase begins a phase must be named.
+PROMPT = 0.3
 LENGTH_FIELDS = [" глубокий вдох", "Задержка дыхания", " полный выдох", "Задержка дыхания на выдохе"]
 
 
@@ -30,9 +32,11 @@ def controls(node):
         yield from controls(child)
 
 
+# Roles by number: their names differ between releases of AT-SPI (role 43
+# is "push button" in 2.46, "button" in 2.56).
 def named(app, role, name):
     for control in controls(app):
-        if control.getRoleName() == role and control.name == name:
+        if control.getRole() == role and control.name == name:
             return control
     return None
 
@@ -51,10 +55,10 @@ def ready_for_one_second_phases(app):
     """Types 1 second into the four length fields and moves to the START
     button, as a screen reader's user does; returns the button."""
     for name in LENGTH_FIELDS:
-        field = named(app, "text", name)
+        field = named(app, pyatspi.ROLE_TEXT, name)
         field.queryEditableText().setTextContents("001")
         expect(field.queryText().getText(0, -1) == "001", f"the field {name!r} holds '001'")
-    start = named(app, "push button", "СТАРТ")
+    start = named(app, pyatspi.ROLE_PUSH_BUTTON, "СТАРТ")
     start.queryComponent().grabFocus()
     deadline = time.monotonic() + 3
     while not focused(start) and time.monotonic() < deadline:
@@ -65,13 +69,15 @@ def ready_for_one_second_phases(app):
 
 def run_events(seconds, *events):
     """What comes of the EVENTS in the next SECONDS: for each, its arrival,
-    type, and its source's role and name as they were then."""
+    type, its source's role and name as they were then, its first detail and
+    the text it carries (an announcement's)."""
     heard = []
 
     def listener(event):
         # The name may have changed since it was last read, with no event of its own.
         event.source.clearCache()
-        heard.append((time.monotonic(), event.type, event.source.getRoleName(), event.source.name, event.detail1))
+        text = event.any_data if isinstance(event.any_data, str) else None
+        heard.append((time.monotonic(), event.type, event.source.getRole(), event.source.name, event.detail1, text))
 
     for event in events:
         pyatspi.Registry.registerEventListener(listener, event)

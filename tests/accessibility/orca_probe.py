@@ -3,14 +3,15 @@
 #
 # Runs 1-second phases with Debian's screen reader, Orca, listening, and reads
 # what it said from its log: each phase's name once, as the phase begins, in
-# cycle order, and no countdown numbers.
+# cycle order, no countdown numbers, and the focus left on the button. Orca
+# may say the role ("notification") with the name or on its own.
 import datetime
 import os
 import re
 import signal
 import time
 
-from lurvik_atspi import PHASES, expect, find_application, ready_for_one_second_phases
+from lurvik_atspi import PHASES, PROMPT, expect, find_application, focused, ready_for_one_second_phases
 
 start = ready_for_one_second_phases(find_application("Lurvik"))
 # As its user does: hear where the focus is before pressing.
@@ -20,6 +21,7 @@ time.sleep(1.5)
 pressed = datetime.datetime.now()
 start.queryAction().doAction(0)
 time.sleep(4.5)
+focus_stayed = focused(start)
 start.queryAction().doAction(0)
 time.sleep(1.5)
 # Orca writes all of its log only as it ends.
@@ -36,7 +38,8 @@ while time.monotonic() < deadline:
 
 said = []
 for line in open(os.environ["ORCA_LOG"], encoding="utf-8", errors="replace"):
-    match = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(\{.*\})?$", line)
+    # Orca 43: "... - SPEECH OUTPUT: 'text'{...}"; Orca 48 puts a blank before the brace.
+    match = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$", line)
     if match:
         at = datetime.datetime.combine(pressed.date(), datetime.time.fromisoformat(match[1]))
         if at >= pressed:
@@ -44,9 +47,15 @@ for line in open(os.environ["ORCA_LOG"], encoding="utf-8", errors="replace"):
 for at, utterance in said:
     print(f"orca: said {utterance!r} {at:.3f} s after START")
 
-phases = [(at, utterance) for at, utterance in said if utterance.startswith("notification ")]
-expect([utterance for _, utterance in phases] == [f"notification {name}." for name in PHASES + PHASES[:1]],
-       "Orca names each phase once, in cycle order")
-expect(all(k <= at < k + 1 for k, (at, _) in enumerate(phases)),
-       "each name within its own phase's first second")
+
+def phase_named(utterance):
+    name = utterance.removeprefix("notification").strip().removesuffix(".")
+    return name if name in PHASES else None
+
+
+phases = [(at, phase_named(utterance)) for at, utterance in said if phase_named(utterance)]
+expect([name for _, name in phases] == PHASES + PHASES[:1], "Orca names each phase once, in cycle order")
+expect(all(k <= at < k + PROMPT for k, (at, _) in enumerate(phases)),
+       f"each name within {PROMPT} s of its phase's start")
 expect(not any(re.search(r"\d", utterance) for _, utterance in said), "Orca says no countdown numbers")
+expect(focus_stayed, "the focus stayed on the button")

@@ -5,7 +5,9 @@
 
 namespace lurvik {
 
-// A label that acts on a mouse click, like a link, and never takes focus.
+// A label that acts as a link: a click on it, or Return, Enter or Space
+// while it has the focus, emits clicked(). Tab gives it the focus, a click
+// does not; screen readers know it as a link they can press.
 class LinkLabel final : public QLabel {
     Q_OBJECT
 
@@ -18,6 +20,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -4,11 +4,13 @@
 #include "Settings.h"
 #include "Soon.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -41,6 +43,10 @@ private slots:
     void controls_data();
     void controls();
     void linkOpensTheAuthorsPage();
+    void tabReachesTheLinkAfterTheAddress();
+    void keysOpenTheLink_data();
+    void keysOpenTheLink();
+    void screenReadersPressALink();
     void failedOpenReportsNothing();
 
 private:
@@ -48,7 +54,15 @@ private:
     {
         QTest::mouseClick(program->mainWindow.findChild<QPushButton*>(u"Button2"_s), Qt::LeftButton);
     }
-    void clickLink() { QTest::mouseClick(program->aboutWindow.findChild<QLabel*>(u"Label2"_s), Qt::LeftButton); }
+    void clickLink() { QTest::mouseClick(link(), Qt::LeftButton); }
+    QLabel* link() const { return program->aboutWindow.findChild<QLabel*>(u"Label2"_s); }
+    // The About window in front, with its first focus.
+    bool showAbout()
+    {
+        pressQuestionMark();
+        program->aboutWindow.activateWindow();
+        return QTest::qWaitForWindowActive(&program->aboutWindow);
+    }
 
     std::unique_ptr<Program> program;
 };
@@ -158,7 +172,7 @@ void TestAboutWindow::controls_data()
     QTest::newRow("Label1") << u"Label1"_s << "QLabel"_ba << QPoint(8, 6) << QSize()
                             << QStringLiteral(LURVIK_AUTHOR_CREDIT) << QColor() << false << Qt::NoFocus;
     QTest::newRow("Label2") << u"Label2"_s << "lurvik::LinkLabel"_ba << QPoint(12, 48) << QSize(103, 13)
-                            << u"другие мои проекты"_s << QColor(Qt::blue) << true << Qt::NoFocus;
+                            << u"другие мои проекты"_s << QColor(Qt::blue) << true << Qt::TabFocus;
     QTest::newRow("Edit1") << u"Edit1"_s << "QLineEdit"_ba << QPoint(6, 24) << QSize(115, 19)
                            << QStringLiteral(LURVIK_AUTHOR_EMAIL) << QColor() << false << Qt::StrongFocus;
 }
@@ -194,6 +208,68 @@ void TestAboutWindow::linkOpensTheAuthorsPage()
     pressQuestionMark();
     clickLink();
     QDesktopServices::unsetUrlHandler(u"https"_s);
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral(LURVIK_AUTHOR_PAGE_URL))});
+}
+
+void TestAboutWindow::tabReachesTheLinkAfterTheAddress()
+{
+    QVERIFY(showAbout());
+    auto* email = program->aboutWindow.findChild<QLineEdit*>(u"Edit1"_s);
+    QCOMPARE(QApplication::focusWidget(), email);
+    const QImage unfocused = link()->grab().toImage();
+
+    QTest::keyClick(email, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link());
+    // The focus shows on it.
+    QVERIFY(link()->grab().toImage() != unfocused);
+    QTest::keyClick(link(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), email);
+
+    // A click opens it without moving the focus, as before.
+    clickLink();
+    QCOMPARE(QApplication::focusWidget(), email);
+}
+
+void TestAboutWindow::keysOpenTheLink_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("opens");
+    QTest::newRow("Return") << Qt::Key_Return << 1;
+    QTest::newRow("Enter") << Qt::Key_Enter << 1;
+    QTest::newRow("Space") << Qt::Key_Space << 1;
+    QTest::newRow("a letter") << Qt::Key_A << 0;
+}
+
+void TestAboutWindow::keysOpenTheLink()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(int, opens);
+    Browser browser;
+    QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"https"_s); });
+    QVERIFY(showAbout());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link());
+    QTest::keyClick(link(), key);
+    QCOMPARE(browser.opened, QList<QUrl>(opens, QUrl(QStringLiteral(LURVIK_AUTHOR_PAGE_URL))));
+}
+
+void TestAboutWindow::screenReadersPressALink()
+{
+    Browser browser;
+    QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"https"_s); });
+    pressQuestionMark();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), u"другие мои проекты"_s);
+    QCOMPARE(accessible->text(QAccessible::Description), u"Открывает страницу в браузере"_s);
+    QVERIFY(accessible->state().focusable);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral(LURVIK_AUTHOR_PAGE_URL))});
 }
 

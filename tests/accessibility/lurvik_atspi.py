@@ -2,6 +2,10 @@
 #
 # What the probes share: finding the program and its controls through AT-SPI
 # as a screen reader does, and saying what they checked.
+import datetime
+import os
+import re
+import signal
 import sys
 import time
 
@@ -87,3 +91,28 @@ def run_events(seconds, *events):
     for event in events:
         pyatspi.Registry.deregisterEventListener(listener, event)
     return heard
+
+
+def orca_said_since(moment):
+    """Ends the Orca that tests/accessibility/run started (it writes all of its
+    log only as it ends) and returns what it said from MOMENT (a time of day,
+    as Orca stamps its log) on: the seconds since then, and the utterance."""
+    orca = int(os.environ["ORCA_PID"])
+    os.kill(orca, signal.SIGTERM)
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        try:
+            if "zombie" in open(f"/proc/{orca}/status").read():
+                break
+        except FileNotFoundError:
+            break
+        time.sleep(0.1)
+    said = []
+    for line in open(os.environ["ORCA_LOG"], encoding="utf-8", errors="replace"):
+        # Orca 43: "... - SPEECH OUTPUT: 'text'{...}"; Orca 48 puts a blank before the brace.
+        match = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$", line)
+        if match:
+            at = datetime.datetime.combine(moment.date(), datetime.time.fromisoformat(match[1]))
+            if at >= moment:
+                said.append(((at - moment).total_seconds(), match[2]))
+    return said

@@ -6,12 +6,11 @@
 # cycle order, no countdown numbers, and the focus left on the button. Orca
 # may say the role ("notification") with the name or on its own.
 import datetime
-import os
 import re
-import signal
 import time
 
-from lurvik_atspi import PHASES, PROMPT, expect, find_application, focused, ready_for_one_second_phases
+from lurvik_atspi import (PHASES, PROMPT, expect, find_application, focused, orca_said_since,
+                          ready_for_one_second_phases)
 
 start = ready_for_one_second_phases(find_application("Lurvik"))
 # As its user does: hear where the focus is before pressing.
@@ -24,26 +23,7 @@ time.sleep(4.5)
 focus_stayed = focused(start)
 start.queryAction().doAction(0)
 time.sleep(1.5)
-# Orca writes all of its log only as it ends.
-orca = int(os.environ["ORCA_PID"])
-os.kill(orca, signal.SIGTERM)
-deadline = time.monotonic() + 10
-while time.monotonic() < deadline:
-    try:
-        if "zombie" in open(f"/proc/{orca}/status").read():
-            break
-    except FileNotFoundError:
-        break
-    time.sleep(0.1)
-
-said = []
-for line in open(os.environ["ORCA_LOG"], encoding="utf-8", errors="replace"):
-    # Orca 43: "... - SPEECH OUTPUT: 'text'{...}"; Orca 48 puts a blank before the brace.
-    match = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$", line)
-    if match:
-        at = datetime.datetime.combine(pressed.date(), datetime.time.fromisoformat(match[1]))
-        if at >= pressed:
-            said.append(((at - pressed).total_seconds(), match[2]))
+said = orca_said_since(pressed)
 for at, utterance in said:
     print(f"orca: said {utterance!r} {at:.3f} s after START")
 

@@ -3,12 +3,17 @@
 
 #include "Settings.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 namespace lurvik {
 
@@ -59,6 +64,71 @@ void keepClearOfBuddy(QLabel* label)
     } while (overlaps() && font.pixelSize() > 0);
 }
 
+// A window's fonts as its layout gives them, fitted to its screen when it is
+// built and again whenever it moves to a screen of another scale: what suits
+// one scale (the bitmap face, a label's shrunk size) may not suit another.
+class DesignedFonts final : public QObject {
+public:
+    explicit DesignedFonts(QWidget* window)
+        : QObject(window)
+        , window_(window)
+        , windowFont_(window->font())
+    {
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            // Labels too, whose fonts keepClearOfBuddy may change.
+            if (child->testAttribute(Qt::WA_SetFont))
+                children_.push_back({child, child->font()});
+            else if (qobject_cast<QLabel*>(child))
+                children_.push_back({child, std::nullopt});
+        }
+        apply();
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool moved = event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                           || event->type() == QEvent::DevicePixelRatioChange
+#endif
+            ;
+        if (moved && window_->devicePixelRatioF() != ratio_)
+            apply();
+        return false;
+    }
+
+private:
+    struct Child {
+        QPointer<QWidget> widget;
+        // Empty for a label that takes the window's font.
+        std::optional<QFont> font;
+    };
+
+    void apply()
+    {
+        ratio_ = window_->devicePixelRatioF();
+        window_->setFont(designedFont(windowFont_, ratio_));
+        for (const Child& child : children_) {
+            if (!child.widget)
+                continue;
+            if (child.font)
+                child.widget->setFont(designedFont(*child.font, ratio_));
+            else if (child.widget->testAttribute(Qt::WA_SetFont))
+                child.widget->setFont(QFont());
+        }
+        for (QLabel* label : window_->findChildren<QLabel*>()) {
+            label->adjustSize();
+            keepClearOfBuddy(label);
+        }
+    }
+
+    QWidget* window_;
+    QFont windowFont_;
+    std::vector<Child> children_;
+    qreal ratio_ = 0;
+};
+
 } // namespace
 
 bool loadDesignedFace()
@@ -73,16 +143,7 @@ bool loadDesignedFace()
 
 void applyDesignedFonts(QWidget* window)
 {
-    const qreal ratio = window->devicePixelRatioF();
-    window->setFont(designedFont(window->font(), ratio));
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (child->testAttribute(Qt::WA_SetFont))
-            child->setFont(designedFont(child->font(), ratio));
-    }
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        label->adjustSize();
-        keepClearOfBuddy(label);
-    }
+    new DesignedFonts(window);
 }
 
 DesignedDefaultFont::DesignedDefaultFont(const QWidget* window)

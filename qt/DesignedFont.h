@@ -15,7 +15,8 @@ bool loadDesignedFace();
 // turned into pixel sizes at that resolution whatever the screen's. A size
 // the designed face lacks, or a scaled screen, falls back to a scalable face. Labels then fit
 // themselves to their text, and one that would run into its buddy field is
-// made smaller until it does not.
+// made smaller until it does not. Called once for a window, once it is
+// built; chosen again whenever the window moves to a screen of another scale.
 void applyDesignedFonts(QWidget* window);
 
 // While it lives, the application's default font is the windows' designed

@@ -1,11 +1,15 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "DesignedFont.h"
+#include "Settings.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,6 +23,7 @@ private slots:
     void labelKeepsClearOfItsField_data();
     void labelKeepsClearOfItsField();
     void defaultFontIsTheDesignedOneOnlyWhileBuilding();
+    void faceFollowsTheScaleOfTheScreen();
 };
 
 void TestDesignedFont::initTestCase()
@@ -104,6 +109,45 @@ void TestDesignedFont::defaultFontIsTheDesignedOneOnlyWhileBuilding()
     // The window built under it keeps the font and sizes it was fitted in.
     QCOMPARE(label->font(), fitted);
     QCOMPARE(label->size(), fittedSize);
+}
+
+// Run on two screens of different scale (tests/support/two-screens.json,
+// scaled by QT_SCREEN_SCALE_FACTORS).
+void TestDesignedFont::faceFollowsTheScaleOfTheScreen()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+        QSKIP("needs two screens of different scale");
+    QWidget window;
+    QFont font(u"MS Sans Serif"_s);
+    font.setPointSize(8);
+    window.setFont(font);
+    auto* inherits = new QLabel(u"Задержка дыхания на выдохе"_s, &window);
+    auto* own = new QLabel(u"---"_s, &window);
+    own->setFont(font);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto moveTo = [&window](QScreen* screen) {
+        window.windowHandle()->setScreen(screen);
+        window.move(screen->geometry().topLeft());
+    };
+    moveTo(screens[0]);
+    lurvik::applyDesignedFonts(&window);
+    if (!QFontDatabase::isScalable(QFontInfo(window.font()).family())) {
+        // The bitmap face, as designed, on the plain screen only.
+        for (const QWidget* widget : {&window, static_cast<QWidget*>(inherits), static_cast<QWidget*>(own)})
+            QCOMPARE(widget->font().family(), u"MS Sans Serif"_s);
+        moveTo(screens[1]);
+        for (const QWidget* widget : {&window, static_cast<QWidget*>(inherits), static_cast<QWidget*>(own)})
+            QCOMPARE(widget->font().family(), QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY));
+        QCOMPARE(inherits->width(), inherits->sizeHint().width());
+    }
+    moveTo(screens[0]);
+    for (const QWidget* widget : {&window, static_cast<QWidget*>(inherits), static_cast<QWidget*>(own)}) {
+        QCOMPARE(widget->font().family(), u"MS Sans Serif"_s);
+        QCOMPARE(widget->font().pixelSize(), 11);
+    }
+    QCOMPARE(inherits->width(), inherits->sizeHint().width());
 }
 
 QTEST_MAIN(TestDesignedFont)

@@ -2,6 +2,7 @@
 #include "ErrorBox.h"
 
 #include "Errors.h"
+#include "Handlers.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -12,11 +13,16 @@ namespace lurvik {
 ErrorBox::ErrorBox(QWidget* owner)
     : owner_(owner)
 {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &quitWatch_, [this] { quit_ = true; });
 }
 
 void ErrorBox::show(const std::exception& failure)
 {
     const QString message = QString::fromStdString(withFullStop(failure.what()));
+    if (quit_) {
+        writeToStandardError(message.toStdString());
+        return;
+    }
     if (showing_) {
         if (message != shown_ && !waiting_.contains(message))
             waiting_.append(message);
@@ -30,6 +36,16 @@ void ErrorBox::show(const std::exception& failure)
         // The message quotes what the user typed; it must not be read as markup.
         box.setTextFormat(Qt::PlainText);
         box.exec();
+        // Nobody answered it: the application quit (at a logout, say), and
+        // no box may open after that.
+        if (!box.clickedButton())
+            quit_ = true;
+        if (quit_) {
+            for (const QString& waiting : std::as_const(waiting_))
+                writeToStandardError(waiting.toStdString());
+            waiting_.clear();
+            return;
+        }
         if (waiting_.isEmpty())
             return;
         shown_ = waiting_.takeFirst();

@@ -1,6 +1,7 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,8 @@ namespace lurvik {
 // One box at a time: a timer that keeps failing behind an open box would
 // otherwise open a box each period, each inside the last, until memory or the
 // stack runs out. A failure while a box is open is shown once that box
-// closes, unless it is the one on screen or one already waiting.
+// closes, unless it is the one on screen or one already waiting. Once the
+// application has quit, failures go to the standard error instead.
 class ErrorBox {
 public:
     explicit ErrorBox(QWidget* owner);
@@ -25,6 +27,8 @@ public:
 
 private:
     QPointer<QWidget> owner_;
+    QObject quitWatch_;
+    bool quit_ = false;
     bool showing_ = false;
     QString shown_;
     QStringList waiting_;

@@ -13,7 +13,7 @@ ErrorSink errorSink;
 
 } // namespace
 
-HandlerInstant::HandlerInstant(Clock::time_point instant)
+HandlerInstant::HandlerInstant(std::optional<Clock::time_point> instant)
     : outer_(current_)
 {
     current_ = instant;
@@ -39,7 +39,12 @@ void reportFailure(const std::exception& failure)
     if (errorSink)
         errorSink(failure);
     else
-        std::fprintf(stderr, "lurvik: %s\n", withFullStop(failure.what()).c_str());
+        writeToStandardError(withFullStop(failure.what()));
+}
+
+void writeToStandardError(const std::string& message)
+{
+    std::fprintf(stderr, "lurvik: %s\n", message.c_str());
 }
 
 void runHandler(const std::function<void()>& handler, HandlerInstant::Clock::time_point instant)
@@ -53,9 +58,11 @@ void runHandler(const std::function<void()>& handler, HandlerInstant::Clock::tim
             failure = std::current_exception();
         }
     }
-    // Reported after the instant: the error box runs an event loop of its
-    // own, and what starts in there is not this handler's.
+    // Reported outside every instant: the error box runs an event loop of its
+    // own, and what starts in there is neither this handler's nor that of a
+    // handler this one ran inside.
     if (failure) {
+        const HandlerInstant outside(std::nullopt);
         try {
             std::rethrow_exception(failure);
         } catch (const std::exception& caught) {

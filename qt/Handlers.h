@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace lurvik {
 
@@ -19,7 +20,8 @@ class HandlerInstant {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit HandlerInstant(Clock::time_point instant);
+    // Without an instant: outside every handler, inside one too.
+    explicit HandlerInstant(std::optional<Clock::time_point> instant);
     ~HandlerInstant();
     HandlerInstant(const HandlerInstant&) = delete;
     HandlerInstant& operator=(const HandlerInstant&) = delete;
@@ -37,6 +39,8 @@ private:
 using ErrorSink = std::function<void(const std::exception& failure)>;
 void setErrorSink(ErrorSink sink);
 void reportFailure(const std::exception& failure);
+// Where a failure goes that no box can show.
+void writeToStandardError(const std::string& message);
 
 // Runs a handler at its instant so that a failure ends only that handler:
 // it goes to the error sink, once the instant is over, and the event loop

@@ -72,13 +72,14 @@ void TimerSchedule::arm()
     armedFor_ = timer->due_;
 }
 
-void TimerSchedule::rearm()
+std::optional<Error> TimerSchedule::armingFailure()
 {
     try {
         arm();
     } catch (const Error& failure) {
-        reportFailure(failure);
+        return failure;
     }
+    return std::nullopt;
 }
 
 void TimerSchedule::wake()
@@ -88,6 +89,7 @@ void TimerSchedule::wake()
     // timers must not keep the event loop here.
     const auto rang = Alarm::Clock::now();
     armedFor_.reset();
+    std::optional<Error> failure;
     while (QtTimer* timer = next()) {
         if (timer->due_ > rang)
             break;
@@ -98,10 +100,30 @@ void TimerSchedule::wake()
         const auto instant = timer->due_ + period * ((rang - timer->due_) / period);
         timer->due_ = instant + period;
         // Armed before the handler runs, so ticks go on during a modal box.
-        rearm();
+        if (!failure)
+            failure = armingFailure();
         timer->tick(instant);
     }
-    rearm();
+    if (!failure)
+        failure = armingFailure();
+    if (!failure)
+        return;
+    // Reported with no timer in hand: the error box runs an event loop of its
+    // own, in which any timer may go.
+    reportFailure(*failure);
+    // Nothing else would arm the alarm again. If it still cannot be, the
+    // timers stop, and say so, as one that cannot start does.
+    if (armingFailure())
+        stopAll();
+}
+
+void TimerSchedule::stopAll()
+{
+    for (QtTimer* timer : running_)
+        timer->enabled_ = false;
+    running_.clear();
+    armedFor_.reset();
+    alarm_->silence();
 }
 
 } // namespace lurvik

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Alarm.h"
+#include "Errors.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,9 @@ class QtTimer;
 // periods started. Every QtTimer holds the schedule, and so does a wake-up
 // under way, so a handler may destroy its own timer or the last one; with no
 // timer left it goes, so it never outlasts the application's event loop.
+// When the alarm cannot be armed again after a wake-up, that is reported once
+// its ticks are over, and armed again after the report; failing that too,
+// the timers stop.
 class TimerSchedule : public std::enable_shared_from_this<TimerSchedule> {
 public:
     static std::shared_ptr<TimerSchedule> shared();
@@ -30,8 +34,10 @@ private:
     TimerSchedule();
     QtTimer* next() const;
     void arm();
-    void rearm();
+    // Arms the alarm; says what failed, if it could not.
+    std::optional<Error> armingFailure();
     void wake();
+    void stopAll();
 
     std::unique_ptr<Alarm> alarm_;
     std::vector<QtTimer*> running_;

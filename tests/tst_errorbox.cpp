@@ -8,6 +8,7 @@
 #include "Program.h"
 #include "QtTimer.h"
 #include "Soon.h"
+#include "StandardErrorCapture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -106,6 +107,7 @@ private slots:
     void failingTimerHandlerIsReportedAndKeepsTicking();
     void repeatedFailureShowsOneBoxAtATime();
     void otherFailureIsShownWhenTheBoxCloses();
+    void noBoxOpensOnceTheApplicationHasQuit();
 };
 
 void TestErrorBox::initTestCase()
@@ -248,30 +250,30 @@ void TestErrorBox::repeatedFailureShowsOneBoxAtATime()
 }
 
 // A failure of another kind while a box is open waits for it and is shown
-// next; repeats of the one on screen, or of one waiting, are not.
+// next, once, however often it happened meanwhile.
 void TestErrorBox::otherFailureIsShownWhenTheBoxCloses()
 {
     ErrorBoxFixture fixture;
-    int firstTicks = 0;
     int secondTicks = 0;
-    // The first fails once, the second on every tick.
+    // The second fails twice, both times while the first's box is open.
+    lurvik::QtTimer second;
+    second.setInterval(60);
+    second.setOnTimer([&second, &secondTicks] {
+        if (++secondTicks == 2)
+            second.setEnabled(false);
+        throw lurvik::Error("second failed");
+    });
     lurvik::QtTimer first;
     first.setInterval(20);
-    first.setOnTimer([&first, &firstTicks] {
-        ++firstTicks;
+    first.setOnTimer([&first, &second] {
         first.setEnabled(false);
+        second.setEnabled(true);
         throw lurvik::Error("first failed");
     });
-    const auto second = failingTimer(60, "second failed", secondTicks);
 
     BoxWatcher watcher(300);
-    watcher.beforeAnswer = [&second](qsizetype shown) {
-        if (shown == 2)
-            second->setEnabled(false);
-    };
     first.setEnabled(true);
-    second->setEnabled(true);
-    VERIFY_SOON(!second->enabled() && !QApplication::activeModalWidget(), std::chrono::seconds(5));
+    VERIFY_SOON(watcher.boxes.size() == 2 && !QApplication::activeModalWidget(), std::chrono::seconds(5));
     QTest::qWait(300);
 
     QStringList shown;
@@ -279,9 +281,34 @@ void TestErrorBox::otherFailureIsShownWhenTheBoxCloses()
         shown << box.text;
     QCOMPARE(shown, (QStringList{u"first failed."_s, u"second failed."_s}));
     QCOMPARE(watcher.mostOpen, 1);
-    // The second failed behind both boxes, more than once behind each.
-    QCOMPARE(firstTicks, 1);
-    QVERIFY2(secondTicks >= 4, qPrintable(QString::number(secondTicks)));
+    QCOMPARE(secondTicks, 2);
+}
+
+// A box that the application's quitting closes (a logout, say) is the last:
+// what was waiting, and what fails later, goes to the standard error.
+void TestErrorBox::noBoxOpensOnceTheApplicationHasQuit()
+{
+    ErrorBoxFixture fixture;
+    BoxWatcher watcher(60 * 1000);
+    StandardErrorCapture standardError;
+    lurvik::QtTimer first;
+    first.setInterval(20);
+    first.setOnTimer([&first] {
+        first.setEnabled(false);
+        QTimer::singleShot(50, [] { lurvik::reportFailure(lurvik::Error("second failed")); });
+        QTimer::singleShot(200, [] { QApplication::exit(0); });
+        throw lurvik::Error("first failed");
+    });
+    first.setEnabled(true);
+    QTimer::singleShot(5000, [] { QApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+
+    lurvik::reportFailure(lurvik::Error("third failed"));
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    const QByteArray written = standardError.text();
+    QVERIFY2(written.contains("lurvik: second failed.\n") && written.contains("lurvik: third failed.\n"),
+             written.constData());
 }
 
 QTEST_MAIN(TestErrorBox)

@@ -21,4 +21,5 @@ bool holdsWithin(Condition condition, std::chrono::milliseconds timeout)
         QCOMPARE(actual, expected);                                               \
     } while (false)
 
-#define VERIFY_SOON(condition, timeout) QVERIFY(holdsWithin([&] { return static_cast<bool>(condition); }, timeout))
+#define VERIFY_SOON(condition, timeout) \
+    QVERIFY2(holdsWithin([&] { return static_cast<bool>(condition); }, timeout), #condition)

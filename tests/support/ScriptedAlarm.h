@@ -1,0 +1,13 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#pragma once
+
+namespace lurvik {
+
+// A test that links ScriptedAlarm.cpp has timers whose alarm it can make
+// fail: the next failingArms attempts to arm it throw lurvik::Error, as a
+// system with no timer to give makes the real one do.
+struct ScriptedAlarm {
+    static int failingArms;
+};
+
+} // namespace lurvik

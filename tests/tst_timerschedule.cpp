@@ -1,0 +1,95 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "Errors.h"
+#include "Handlers.h"
+#include "QtTimer.h"
+#include "ScriptedAlarm.h"
+
+#include <QTest>
+
+#include <memory>
+
+using lurvik::ScriptedAlarm;
+
+// Timers whose alarm cannot be armed again after a wake-up.
+class TestTimerSchedule : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void failureIsReportedOnceTheTicksAreOver();
+    void alarmIsArmedAgainAfterTheReport_data();
+    void alarmIsArmedAgainAfterTheReport();
+};
+
+namespace {
+
+std::unique_ptr<lurvik::QtTimer> countingTimer(int& ticks)
+{
+    auto timer = std::make_unique<lurvik::QtTimer>();
+    timer->setInterval(50);
+    timer->setOnTimer([&ticks] { ++ticks; });
+    return timer;
+}
+
+} // namespace
+
+void TestTimerSchedule::init()
+{
+    ScriptedAlarm::failingArms = 0;
+}
+
+void TestTimerSchedule::cleanup()
+{
+    lurvik::setErrorSink(nullptr);
+}
+
+// The report may run an event loop (the error box's) in which the timer goes,
+// as when the window is closed behind the box.
+void TestTimerSchedule::failureIsReportedOnceTheTicksAreOver()
+{
+    int ticks = 0;
+    auto timer = countingTimer(ticks);
+    QList<int> ticksWhenReported;
+    lurvik::setErrorSink([&](const std::exception&) {
+        ticksWhenReported << ticks;
+        timer.reset();
+    });
+    timer->setEnabled(true);
+    ScriptedAlarm::failingArms = 1;
+    QTest::qWait(200);
+    QCOMPARE(ticksWhenReported, QList<int>{1});
+    QVERIFY(!timer);
+}
+
+void TestTimerSchedule::alarmIsArmedAgainAfterTheReport_data()
+{
+    QTest::addColumn<int>("failingArms");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("it can be armed after") << 1 << true;
+    // Stopped, and saying so, as a timer that cannot start.
+    QTest::newRow("it still cannot be armed") << 2 << false;
+}
+
+void TestTimerSchedule::alarmIsArmedAgainAfterTheReport()
+{
+    QFETCH(int, failingArms);
+    QFETCH(bool, goesOn);
+    int ticks = 0;
+    int reports = 0;
+    lurvik::setErrorSink([&reports](const std::exception&) { ++reports; });
+    const auto timer = countingTimer(ticks);
+    timer->setEnabled(true);
+    ScriptedAlarm::failingArms = failingArms;
+    // Ticks due at 50, 100, ... 400 ms; checked half a period after the eighth.
+    QTest::qWait(425);
+    QCOMPARE(reports, 1);
+    QCOMPARE(timer->enabled(), goesOn);
+    if (goesOn)
+        QVERIFY2(ticks >= 4, qPrintable(QString::number(ticks)));
+    else
+        QCOMPARE(ticks, 1);
+}
+
+QTEST_MAIN(TestTimerSchedule)
+#include "tst_timerschedule.moc"

@@ -52,3 +52,13 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+// Closing it ends the program: nothing may tick, or speak, in what is left
+// of the program's last events.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    for (lurvik::QtTimer& timer : phaseTimers_)
+        timer.setEnabled(false);
+    displayTimer_.setEnabled(false);
+    QWidget::closeEvent(event);
+}

@@ -30,6 +30,9 @@ public:
 signals:
     void aboutRequested();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     std::unique_ptr<Ui::MainWindow> ui_;
     std::array<lurvik::QtTimer, lurvik::PhaseCount> phaseTimers_;

@@ -72,7 +72,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void eachPhaseIsAnnouncedOnce();
-    void nothingIsSentWithoutAScreenReader();
+    void nothingIsSentUntilAScreenReaderListens();
 };
 
 void TestScreenReader::initTestCase()
@@ -122,17 +122,25 @@ void TestScreenReader::eachPhaseIsAnnouncedOnce()
     QCOMPARE(QApplication::focusWidget(), button);
 }
 
-void TestScreenReader::nothingIsSentWithoutAScreenReader()
+// Phases begin at 0 and 1 seconds; a screen reader starts in between.
+void TestScreenReader::nothingIsSentUntilAScreenReaderListens()
 {
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    setPhaseLengths(window, 1);
     auto* notification = window.findChild<lurvik::Notification*>();
     QVERIFY(notification);
-    window.findChild<QPushButton*>(u"Button1"_s)->click();
+    auto* button = window.findChild<QPushButton*>(u"Button1"_s);
+    button->click();
     QCOMPARE(notification->text(), QString());
+
+    QTest::qWait(500);
     startAccessibility(true);
-    QCOMPARE(heard.size(), 0);
+    COMPARE_SOON(heard.size(), perAnnouncement.size(), std::chrono::seconds(2));
+    button->click();
+    for (const Heard& h : heard)
+        QCOMPARE(h.name, u"Задержка дыхания"_s);
 }
 
 QTEST_MAIN(TestScreenReader)

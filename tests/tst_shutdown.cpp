@@ -70,6 +70,9 @@ void TestShutdown::closingTheMainWindowEndsTheProgram()
     QTimer::singleShot(5000, &program.mainWindow, [] { QApplication::exit(1); });
 
     QCOMPARE(QApplication::exec(), 0);
+    // Events still run (the program's own shutdown runs some): no tick
+    // comes in the display period after the close.
+    QTest::qWait(1500);
     QCOMPARE(countdown->text(), shownAtClose);
 }
 

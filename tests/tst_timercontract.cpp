@@ -258,16 +258,19 @@ void TestTimerContract::heldUpLoopGetsOneTickBackOnTheGrid()
     QFETCH_GLOBAL(QString, kind);
     if (kind == u"simulated"_s)
         QSKIP("virtual time never falls behind");
+    // A longer period, so that each check falls half a Period from the tick
+    // due on the grid, and from the one counted from the loop's return.
+    constexpr std::uint32_t Long = 2 * Period;
     b->bind();
-    b->timer().setInterval(Period);
+    b->timer().setInterval(Long);
     b->timer().setEnabled(true);
-    b->hold(3 * Period + Period / 2);
-    b->wait(Period / 5);
+    // Back at 3.5 periods: one tick for the three missed, and no other by
+    // 3.75, before the next falls due at 4 periods from the start.
+    b->hold(3 * Long + Long / 2);
+    b->wait(Long / 4);
     QCOMPARE(b->ticks, 1);
-    // Next due at 4 periods from the start, 0.3 periods from here.
-    b->wait(Period / 5);
-    QCOMPARE(b->ticks, 1);
-    b->wait(Period * 3 / 10);
+    // At 4.25 it has come; counted from the return it would come at 4.5.
+    b->wait(Long / 2);
     QCOMPARE(b->ticks, 2);
 }
 

@@ -83,7 +83,6 @@ test-windows:
 	tools/install-deps build windows test-windows
 	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows-test -DBUILD_TESTING=ON
 	cmake --build $(BUILD)-windows-test
-	cd $(BUILD)-windows-test && cpack
 	xvfb-run -a -s '-screen 0 1280x1024x24 -dpi 96' $(CTEST) $(BUILD)-windows-test
 
 screenshot-windows:

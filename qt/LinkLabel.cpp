@@ -1,6 +1,8 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "LinkLabel.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -41,20 +43,12 @@ private:
     LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
 };
 
-QAccessibleInterface* linkInterface(const QString&, QObject* object)
-{
-    if (auto* link = qobject_cast<LinkLabel*>(object))
-        return new LinkAccessible(link);
-    return nullptr;
-}
-
 } // namespace
 
 LinkLabel::LinkLabel(QWidget* parent)
     : QLabel(parent)
 {
-    static const bool installed = (QAccessible::installFactory(linkInterface), true);
-    Q_UNUSED(installed);
+    useAccessibleInterface<LinkLabel, LinkAccessible>();
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 }

@@ -1,6 +1,8 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "ScreenReader.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -24,20 +26,12 @@ public:
     }
 };
 
-QAccessibleInterface* notificationInterface(const QString&, QObject* object)
-{
-    if (auto* notification = qobject_cast<Notification*>(object))
-        return new NotificationAccessible(notification);
-    return nullptr;
-}
-
 } // namespace
 
 Notification::Notification(QWidget* parent)
     : QWidget(parent)
 {
-    static const bool installed = (QAccessible::installFactory(notificationInterface), true);
-    Q_UNUSED(installed);
+    useAccessibleInterface<Notification, NotificationAccessible>();
     hide();
 }
 

@@ -63,7 +63,9 @@ package:
 	tools/install-deps build package
 	cmake -S . -B $(BUILD)-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-release
-	cd $(BUILD)-release && cpack -G DEB
+	# The package's members and folders take their modes from the files
+	# cpack writes, so the builder's umask must not show in them.
+	cd $(BUILD)-release && umask 022 && cpack -G DEB
 	lintian --fail-on error,warning $(BUILD)-release/lurvik_*.deb
 
 # Windows, cross-built with MinGW-w64 against a static Qt that

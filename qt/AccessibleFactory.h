@@ -11,12 +11,12 @@ namespace lurvik {
 template <class Widget, class Accessible>
 void useAccessibleInterface()
 {
-    static const bool installed = (QAccessible::installFactory([](const QString&, QObject* object) {
-                                       auto* widget = qobject_cast<Widget*>(object);
-                                       return widget ? static_cast<QAccessibleInterface*>(new Accessible(widget))
-                                                     : nullptr;
-                                   }),
-                                   true);
+    static const bool installed =
+        (QAccessible::installFactory([](const QString&, QObject* object) {
+             auto* widget = qobject_cast<Widget*>(object);
+             return widget ? static_cast<QAccessibleInterface*>(new Accessible(widget)) : nullptr;
+         }),
+         true);
     Q_UNUSED(installed);
 }
 

@@ -88,13 +88,17 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        const bool moved = event->type() == QEvent::ScreenChangeInternal
+        switch (event->type()) {
+        case QEvent::ScreenChangeInternal:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-                           || event->type() == QEvent::DevicePixelRatioChange
+        case QEvent::DevicePixelRatioChange:
 #endif
-            ;
-        if (moved && window_->devicePixelRatioF() != ratio_)
-            apply();
+            if (window_->devicePixelRatioF() != ratio_)
+                apply();
+            break;
+        default:
+            break;
+        }
         return false;
     }
 

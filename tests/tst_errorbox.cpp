@@ -139,7 +139,8 @@ void TestErrorBox::startWithAnEmptyFieldShowsTheErrorAndGoesOn()
     field->setMaskedText(u"  2"_s);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(button->text(), u"СТОП"_s);
-    COMPARE_SOON(program.mainWindow.findChild<QLabel*>(u"Label5"_s)->text(), u"Глубокий вдох 2"_s, std::chrono::seconds(5));
+    COMPARE_SOON(program.mainWindow.findChild<QLabel*>(u"Label5"_s)->text(), u"Глубокий вдох 2"_s,
+                 std::chrono::seconds(5));
     QCOMPARE(watcher.boxes.size(), 1);
 }
 

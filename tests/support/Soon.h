@@ -15,11 +15,11 @@ bool holdsWithin(Condition condition, std::chrono::milliseconds timeout)
     return QTest::qWaitFor(condition, static_cast<int>(timeout.count()));
 }
 
-#define COMPARE_SOON(actual, expected, timeout)                                   \
-    do {                                                                          \
-        (void)holdsWithin([&] { return (actual) == (expected); }, timeout);       \
-        QCOMPARE(actual, expected);                                               \
+#define COMPARE_SOON(actual, expected, timeout)                                                                        \
+    do {                                                                                                               \
+        (void)holdsWithin([&] { return (actual) == (expected); }, timeout);                                            \
+        QCOMPARE(actual, expected);                                                                                    \
     } while (false)
 
-#define VERIFY_SOON(condition, timeout) \
+#define VERIFY_SOON(condition, timeout)                                                                                \
     QVERIFY2(holdsWithin([&] { return static_cast<bool>(condition); }, timeout), #condition)

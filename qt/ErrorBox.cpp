@@ -18,11 +18,12 @@ ErrorBox::ErrorBox(QWidget* owner)
 
 void ErrorBox::show(const std::exception& failure)
 {
-    const QString message = QString::fromStdString(withFullStop(failure.what()));
+    const std::string text = withFullStop(failure.what());
     if (quit_) {
-        writeToStandardError(message.toStdString());
+        writeToStandardError(text);
         return;
     }
+    const QString message = QString::fromStdString(text);
     if (showing_) {
         if (message != shown_ && !waiting_.contains(message))
             waiting_.append(message);

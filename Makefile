@@ -10,7 +10,7 @@ CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 # The program alone, without the tests and the tools they need.
 CONFIGURE_PROGRAM = cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
 
-.PHONY: run test screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-files
+.PHONY: run test screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-check release-files
 
 run:
 	tools/install-deps build run
@@ -93,12 +93,21 @@ screenshot-windows:
 	cmake --build $(BUILD)-windows --target lurvik
 	tools/screenshot $(BUILD)-windows/lurvik.exe docs/main-window-windows.png
 
-# The .deb, lurvik.exe and the installer of the last commit, each built twice
-# from fresh clones in two folders and compared to the byte, with SHA256SUMS,
-# in release/.
+# The .deb, lurvik.exe and the installer of the last commit, with SHA256SUMS
+# and BUILDINFO, in release/: built from fresh clones in two set-ups that
+# differ in all a builder's machine may (tools/release says which), the
+# second with a Windows Qt of its own, and compared to the byte.
 release:
 	tools/install-deps build package windows release
 	tools/release release
 
-# What tools/release builds in each clone.
+# The same check, the second set-up with a copy of the first's Windows Qt.
+release-check:
+	tools/install-deps build package windows release
+	tools/release --warm-qt $(BUILD)-release-check
+
+# What tools/release builds in each set-up, gathered in $(BUILD)-files/.
 release-files: package windows
+	rm -rf $(BUILD)-files
+	mkdir $(BUILD)-files
+	cp $(BUILD)-release/lurvik_*.deb $(BUILD)-windows/lurvik.exe $(BUILD)-windows/Lurvik-*-win64.exe $(BUILD)-files/

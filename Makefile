@@ -70,8 +70,10 @@ package:
 
 # Windows, cross-built with MinGW-w64 against a static Qt that
 # tools/build-qt-windows builds once into a cache: lurvik.exe and its installer.
+# Qt's toolchain file chains to the MinGW one where that was when Qt was
+# built; it is named where it is now, so that the cache can move.
 WINDOWS_CONFIGURE = qt=$$(tools/build-qt-windows) && cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON \
-	-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake
+	-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake -DQT_CHAINLOAD_TOOLCHAIN_FILE=$$qt/mingw-w64.cmake
 
 windows:
 	tools/install-deps build windows

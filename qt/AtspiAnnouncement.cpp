@@ -23,4 +23,9 @@ void sendAnnouncement(Notification& notification)
 #endif
 }
 
+// Qt's own name change reaches AT-SPI for every control.
+void sendCaptionChange(QWidget&)
+{
+}
+
 } // namespace lurvik

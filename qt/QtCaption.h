@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "ScreenReader.h"
 
 #include <QHash>
 #include <QLabel>
@@ -47,7 +48,7 @@ private:
 };
 
 // The caption of a label or button. A label fits itself to its caption,
-// as the window's labels are laid out to do.
+// as the window's labels are laid out to do. A screen reader hears it.
 template <class Widget>
 class QtCaption final : public CaptionTarget {
 public:
@@ -61,6 +62,7 @@ public:
         widget_->setText(QString::fromStdString(caption));
         if constexpr (std::is_base_of_v<QLabel, Widget>)
             widget_->resize(fittedSizes_.of(*widget_));
+        sendCaptionChange(*widget_);
     }
 
     const FittedSizes& fittedSizes() const { return fittedSizes_; }

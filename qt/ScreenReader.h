@@ -39,4 +39,8 @@ private:
 
 void sendAnnouncement(Notification& notification);
 
+// Tells the screen reader of a control's new caption where Qt's own event
+// does not reach it; called once the caption is set.
+void sendCaptionChange(QWidget& control);
+
 } // namespace lurvik

@@ -10,8 +10,8 @@ import time
 
 import pyatspi
 
-from lurvik_atspi import (PHASES, PROMPT, expect, find_application, focused, ready_for_one_second_phases,
-                          run_events)
+from cycle import PHASES, PROMPT
+from lurvik_atspi import expect, find_application, focused, ready_for_one_second_phases, run_events
 
 start = ready_for_one_second_phases(find_application("Lurvik"))
 

@@ -11,10 +11,7 @@ import time
 
 import pyatspi
 
-PHASES = ["Глубокий вдох", "Задержка дыхания", "Полный выдох", "Задержка дыхания на выдохе"]
-# How soon after its phase begins a phase must be named.
-PROMPT = 0.3
-LENGTH_FIELDS = [" глубокий вдох", "Задержка дыхания", " полный выдох", "Задержка дыхания на выдохе"]
+from cycle import LENGTH_FIELDS
 
 
 def find_application(name, seconds=10):

@@ -9,8 +9,8 @@ import datetime
 import re
 import time
 
-from lurvik_atspi import (PHASES, PROMPT, expect, find_application, focused, orca_said_since,
-                          ready_for_one_second_phases)
+from cycle import PHASES, PROMPT
+from lurvik_atspi import expect, find_application, focused, orca_said_since, ready_for_one_second_phases
 
 start = ready_for_one_second_phases(find_application("Lurvik"))
 # As its user does: hear where the focus is before pressing.

@@ -19,6 +19,8 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "accessibility"))
+# No compiled copies left in the source tree.
+sys.dont_write_bytecode = True
 from cycle import PHASES, PROMPT  # noqa: E402
 
 prefix, program, stand_in, command_exe, page, credit, email = sys.argv[1:]

@@ -5,6 +5,8 @@
 #include "Handlers.h"
 #include "QtTimer.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace lurvik {
@@ -111,19 +113,20 @@ void TimerSchedule::wake()
     // Reported with no timer in hand: the error box runs an event loop of its
     // own, in which any timer may go.
     reportFailure(*failure);
-    // Nothing else would arm the alarm again. If it still cannot be, the
-    // timers stop, and say so, as one that cannot start does.
-    if (armingFailure())
-        stopAll();
+    retryArming();
 }
 
-void TimerSchedule::stopAll()
+// Nothing else would arm the alarm again. Until it can be, the timers stay
+// on, as the window says they are, and the ticks missed meanwhile come as one;
+// the failure has been reported once.
+void TimerSchedule::retryArming()
 {
-    for (QtTimer* timer : running_)
-        timer->enabled_ = false;
-    running_.clear();
-    armedFor_.reset();
-    alarm_->silence();
+    if (!armingFailure())
+        return;
+    QTimer::singleShot(RetryInterval, [schedule = weak_from_this()] {
+        if (const std::shared_ptr<TimerSchedule> kept = schedule.lock())
+            kept->retryArming();
+    });
 }
 
 } // namespace lurvik

@@ -19,10 +19,12 @@ class QtTimer;
 // under way, so a handler may destroy its own timer or the last one; with no
 // timer left it goes, so it never outlasts the application's event loop.
 // When the alarm cannot be armed again after a wake-up, that is reported once
-// its ticks are over, and armed again after the report; failing that too,
-// the timers stop.
+// its ticks are over, and armed again after the report; failing that too, it
+// is tried again every RetryInterval until it can be.
 class TimerSchedule : public std::enable_shared_from_this<TimerSchedule> {
 public:
+    static constexpr int RetryInterval = 100; // milliseconds
+
     static std::shared_ptr<TimerSchedule> shared();
 
     // Throws lurvik::Error, with the timer stopped, when the system has no
@@ -37,7 +39,7 @@ private:
     // Arms the alarm; says what failed, if it could not.
     std::optional<Error> armingFailure();
     void wake();
-    void stopAll();
+    void retryArming();
 
     std::unique_ptr<Alarm> alarm_;
     std::vector<QtTimer*> running_;

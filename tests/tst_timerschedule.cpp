@@ -3,6 +3,7 @@
 #include "Handlers.h"
 #include "QtTimer.h"
 #include "ScriptedAlarm.h"
+#include "TimerSchedule.h"
 
 #include <QTest>
 
@@ -65,16 +66,17 @@ void TestTimerSchedule::failureIsReportedOnceTheTicksAreOver()
 void TestTimerSchedule::alarmIsArmedAgainAfterTheReport_data()
 {
     QTest::addColumn<int>("failingArms");
-    QTest::addColumn<bool>("goesOn");
-    QTest::newRow("it can be armed after") << 1 << true;
-    // Stopped, and saying so, as a timer that cannot start.
-    QTest::newRow("it still cannot be armed") << 2 << false;
+    QTest::addColumn<int>("leastTicks");
+    QTest::newRow("it can be armed after") << 1 << 4;
+    QTest::newRow("it can be armed a try later") << 2 << 3;
+    // Still on, as the window says, and the ticks stand still until it can be.
+    QTest::newRow("it cannot be armed for now") << 1000 << 1;
 }
 
 void TestTimerSchedule::alarmIsArmedAgainAfterTheReport()
 {
     QFETCH(int, failingArms);
-    QFETCH(bool, goesOn);
+    QFETCH(int, leastTicks);
     int ticks = 0;
     int reports = 0;
     lurvik::setErrorSink([&reports](const std::exception&) { ++reports; });
@@ -84,11 +86,15 @@ void TestTimerSchedule::alarmIsArmedAgainAfterTheReport()
     // Ticks due at 50, 100, ... 400 ms; checked half a period after the eighth.
     QTest::qWait(425);
     QCOMPARE(reports, 1);
-    QCOMPARE(timer->enabled(), goesOn);
-    if (goesOn)
-        QVERIFY2(ticks >= 4, qPrintable(QString::number(ticks)));
-    else
+    QVERIFY(timer->enabled());
+    QVERIFY2(ticks >= leastTicks, qPrintable(QString::number(ticks)));
+    if (leastTicks == 1)
         QCOMPARE(ticks, 1);
+    // Once it can be armed, the ticks go on, with nothing more reported.
+    ScriptedAlarm::failingArms = 0;
+    QTest::qWait(2 * lurvik::TimerSchedule::RetryInterval + 100);
+    QVERIFY2(ticks > leastTicks, qPrintable(QString::number(ticks)));
+    QCOMPARE(reports, 1);
 }
 
 QTEST_MAIN(TestTimerSchedule)

@@ -1,6 +1,7 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "DesignedFont.h"
 #include "Settings.h"
+#include "TwoScreens.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -115,9 +116,8 @@ void TestDesignedFont::defaultFontIsTheDesignedOneOnlyWhileBuilding()
 // scaled by QT_SCREEN_SCALE_FACTORS).
 void TestDesignedFont::faceFollowsTheScaleOfTheScreen()
 {
+    REQUIRE_TWO_SCREENS_OF_DIFFERENT_SCALE();
     const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
-        QSKIP("needs two screens of different scale");
     QWidget window;
     QFont font(u"MS Sans Serif"_s);
     font.setPointSize(8);

@@ -1,5 +1,6 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "QtCaption.h"
+#include "TwoScreens.h"
 
 #include <QScreen>
 #include <QTest>
@@ -78,9 +79,8 @@ void showOn(QWidget& widget, QScreen* screen)
 // scaled by QT_SCREEN_SCALE_FACTORS).
 void TestQtCaption::labelFitsOnAScreenOfAnotherScale()
 {
+    REQUIRE_TWO_SCREENS_OF_DIFFERENT_SCALE();
     const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
-        QSKIP("needs two screens of different scale");
     ScaledLabel label;
     label.show();
     QVERIFY(QTest::qWaitForWindowExposed(&label));

@@ -42,6 +42,7 @@ private slots:
     void window();
     void controls_data();
     void controls();
+    void linkOpensTheAuthorsPage_data();
     void linkOpensTheAuthorsPage();
     void tabReachesTheLinkAfterTheAddress();
     void keysOpenTheLink_data();
@@ -184,7 +185,7 @@ void TestAboutWindow::controls()
     QFETCH(QColor, colour);
     // As the user sees it: shown.
     pressQuestionMark();
-    const auto* control = program->aboutWindow.findChild<QWidget*>(name);
+    auto* control = program->aboutWindow.findChild<QWidget*>(name);
     QVERIFY(control);
     QTEST(QByteArray(control->metaObject()->className()), "kind");
     QTEST(control->pos(), "position");
@@ -197,18 +198,47 @@ void TestAboutWindow::controls()
     QCOMPARE(control->font().pixelSize(), 11);
     QTEST(control->font().underline(), "underline");
     QTEST(control->focusPolicy(), "focus");
-    if (colour.isValid())
+    if (colour.isValid()) {
         QCOMPARE(control->palette().color(QPalette::WindowText), colour);
+        // And drawn in it: the underline at least is solid.
+        const QImage drawn = control->grab().toImage();
+        bool found = false;
+        for (int y = 0; y < drawn.height() && !found; ++y)
+            for (int x = 0; x < drawn.width() && !found; ++x)
+                found = drawn.pixelColor(x, y) == colour;
+        QVERIFY(found);
+    }
+}
+
+void TestAboutWindow::linkOpensTheAuthorsPage_data()
+{
+    QTest::addColumn<bool>("pressedOnIt");
+    QTest::addColumn<QPoint>("releasedAt");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("opens");
+    // As with a button, a click is a press and a release both on it.
+    QTest::newRow("a click") << true << QPoint(5, 5) << Qt::LeftButton << 1;
+    QTest::newRow("released away from it") << true << QPoint(-5, 5) << Qt::LeftButton << 0;
+    QTest::newRow("pressed elsewhere") << false << QPoint(5, 5) << Qt::LeftButton << 0;
+    QTest::newRow("the right button") << true << QPoint(5, 5) << Qt::RightButton << 0;
 }
 
 void TestAboutWindow::linkOpensTheAuthorsPage()
 {
+    QFETCH(bool, pressedOnIt);
+    QFETCH(QPoint, releasedAt);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, opens);
     Browser browser;
     QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"https"_s); });
     pressQuestionMark();
-    clickLink();
-    QDesktopServices::unsetUrlHandler(u"https"_s);
-    QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral(LURVIK_AUTHOR_PAGE_URL))});
+    if (pressedOnIt)
+        QTest::mousePress(link(), button, {}, QPoint(5, 5));
+    else
+        QTest::mousePress(&program->aboutWindow, button, {}, QPoint(2, 2));
+    QTest::mouseRelease(link(), button, {}, releasedAt);
+    QCOMPARE(browser.opened, QList<QUrl>(opens, QUrl(QStringLiteral(LURVIK_AUTHOR_PAGE_URL))));
 }
 
 void TestAboutWindow::tabReachesTheLinkAfterTheAddress()

@@ -21,6 +21,7 @@ private slots:
     void initTestCase();
     void pointSizesBecomeDesignPixels_data();
     void pointSizesBecomeDesignPixels();
+    void faceNotInstalledGivesWayToTheFallback();
     void labelKeepsClearOfItsField_data();
     void labelKeepsClearOfItsField();
     void defaultFontIsTheDesignedOneOnlyWhileBuilding();
@@ -52,6 +53,19 @@ void TestDesignedFont::pointSizesBecomeDesignPixels()
     label->setFont(font);
     lurvik::applyDesignedFonts(&window);
     QTEST(label->font().pixelSize(), "pixels");
+}
+
+// As the designed face does on a system that lacks it.
+void TestDesignedFont::faceNotInstalledGivesWayToTheFallback()
+{
+    QWidget window;
+    auto* label = new QLabel(u"---"_s, &window);
+    QFont font(u"A face no system has"_s);
+    font.setPointSize(8);
+    label->setFont(font);
+    lurvik::applyDesignedFonts(&window);
+    QCOMPARE(label->font().family(), QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY));
+    QCOMPARE(label->font().pixelSize(), 11);
 }
 
 void TestDesignedFont::labelKeepsClearOfItsField_data()

@@ -26,6 +26,7 @@ namespace {
 struct ShownBox {
     QString title;
     QString text;
+    Qt::TextFormat format;
     QMessageBox::Icon icon;
     bool modal;
     const QWidget* owner;
@@ -49,7 +50,8 @@ public:
             if (box != current_) {
                 current_ = box;
                 opened_.start();
-                boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->isModal(), box->parentWidget()});
+                boxes.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(), box->isModal(),
+                                 box->parentWidget()});
             }
             if (opened_.elapsed() >= answerAfter) {
                 if (beforeAnswer)
@@ -107,6 +109,8 @@ private slots:
     void failingTimerHandlerIsReportedAndKeepsTicking();
     void repeatedFailureShowsOneBoxAtATime();
     void otherFailureIsShownWhenTheBoxCloses();
+    void messageIsShownAsWritten();
+    void noBoxOpensOnceTheApplicationHasQuit_data();
     void noBoxOpensOnceTheApplicationHasQuit();
 };
 
@@ -285,19 +289,41 @@ void TestErrorBox::otherFailureIsShownWhenTheBoxCloses()
     QCOMPARE(secondTicks, 2);
 }
 
-// A box that the application's quitting closes (a logout, say) is the last:
-// what was waiting, and what fails later, goes to the standard error.
+// A message may quote what was typed, which is never markup.
+void TestErrorBox::messageIsShownAsWritten()
+{
+    ErrorBoxFixture fixture;
+    BoxWatcher watcher;
+    lurvik::reportFailure(lurvik::Error("<b>1</b> is not a whole number"));
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes[0].text, u"<b>1</b> is not a whole number."_s);
+    QCOMPARE(watcher.boxes[0].format, Qt::PlainText);
+}
+
+void TestErrorBox::noBoxOpensOnceTheApplicationHasQuit_data()
+{
+    QTest::addColumn<bool>("boxOpen");
+    // Closed by the quitting (a logout, say), with a failure waiting behind it.
+    QTest::newRow("a box open at the quit") << true;
+    QTest::newRow("no box open at the quit") << false;
+}
+
+// Once the application has quit, what was waiting, and what fails later,
+// goes to the standard error.
 void TestErrorBox::noBoxOpensOnceTheApplicationHasQuit()
 {
+    QFETCH(bool, boxOpen);
     ErrorBoxFixture fixture;
     BoxWatcher watcher(60 * 1000);
     StandardErrorCapture standardError;
     lurvik::QtTimer first;
     first.setInterval(20);
-    first.setOnTimer([&first] {
+    first.setOnTimer([&first, boxOpen] {
         first.setEnabled(false);
-        QTimer::singleShot(50, [] { lurvik::reportFailure(lurvik::Error("second failed")); });
         QTimer::singleShot(200, [] { QApplication::exit(0); });
+        if (!boxOpen)
+            return;
+        QTimer::singleShot(50, [] { lurvik::reportFailure(lurvik::Error("second failed")); });
         throw lurvik::Error("first failed");
     });
     first.setEnabled(true);
@@ -305,11 +331,12 @@ void TestErrorBox::noBoxOpensOnceTheApplicationHasQuit()
     QCOMPARE(QApplication::exec(), 0);
 
     lurvik::reportFailure(lurvik::Error("third failed"));
-    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes.size(), boxOpen ? 1 : 0);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     const QByteArray written = standardError.text();
-    QVERIFY2(written.contains("lurvik: second failed.\n") && written.contains("lurvik: third failed.\n"),
-             written.constData());
+    QVERIFY2(written.contains("lurvik: third failed.\n"), written.constData());
+    if (boxOpen)
+        QVERIFY2(written.contains("lurvik: second failed.\n"), written.constData());
 }
 
 QTEST_MAIN(TestErrorBox)

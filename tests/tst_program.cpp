@@ -1,5 +1,6 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "Program.h"
+#include "Settings.h"
 
 #include <QApplication>
 #include <QColorSpace>
@@ -26,6 +27,8 @@ void TestProgram::initTestCase()
 void TestProgram::namesTheApplication()
 {
     QCOMPARE(QApplication::applicationName(), u"Lurvik"_s);
+    // What ties its windows to the desktop entry and the icon, on Wayland the app id.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(LURVIK_APP_ID));
     Program program;
     QCOMPARE(program.mainWindow.windowTitle(), u"Lurvik"_s);
 }

@@ -31,11 +31,14 @@ void TestShutdown::closingTheMainWindowEndsTheProgram_data()
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("errorBox");
     QTest::addColumn<bool>("aboutOpen");
+    QTest::addColumn<QString>("phaseLength");
 
-    QTest::newRow("idle") << false << false << false;
-    QTest::newRow("mid-run") << true << false << false;
-    QTest::newRow("error box open") << false << true << false;
-    QTest::newRow("mid-run with the About window open") << true << false << true;
+    QTest::newRow("idle") << false << false << false << u" 10"_s;
+    QTest::newRow("mid-run") << true << false << false << u" 10"_s;
+    // A phase that would end after the close, and its next one start the display anew.
+    QTest::newRow("mid-run, a phase ending after the close") << true << false << false << u"  1"_s;
+    QTest::newRow("error box open") << false << true << false << u" 10"_s;
+    QTest::newRow("mid-run with the About window open") << true << false << true << u" 10"_s;
 }
 
 void TestShutdown::closingTheMainWindowEndsTheProgram()
@@ -43,11 +46,14 @@ void TestShutdown::closingTheMainWindowEndsTheProgram()
     QFETCH(bool, running);
     QFETCH(bool, errorBox);
     QFETCH(bool, aboutOpen);
+    QFETCH(QString, phaseLength);
 
     Program program;
     program.mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.mainWindow));
     auto* start = program.mainWindow.findChild<QPushButton*>(u"Button1"_s);
+    for (auto* field : program.mainWindow.findChildren<lurvik::MaskedField*>())
+        field->setMaskedText(phaseLength);
     if (errorBox)
         program.mainWindow.findChild<lurvik::MaskedField*>(u"MaskEdit1"_s)->setMaskedText(u"   "_s);
 
@@ -70,9 +76,10 @@ void TestShutdown::closingTheMainWindowEndsTheProgram()
     QTimer::singleShot(5000, &program.mainWindow, [] { QApplication::exit(1); });
 
     QCOMPARE(QApplication::exec(), 0);
-    // Events still run (the program's own shutdown runs some): no tick
-    // comes in the display period after the close.
-    QTest::qWait(1500);
+    // Events still run (the program's own shutdown runs some): no tick comes
+    // in the display period after the close, nor in the one that a phase
+    // ending after it would start.
+    QTest::qWait(2500);
     QCOMPARE(countdown->text(), shownAtClose);
 }
 

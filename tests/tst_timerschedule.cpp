@@ -18,6 +18,7 @@ class TestTimerSchedule : public QObject {
 private slots:
     void init();
     void cleanup();
+    void timerThatCannotStartStaysStopped();
     void failureIsReportedOnceTheTicksAreOver();
     void alarmIsArmedAgainAfterTheReport_data();
     void alarmIsArmedAgainAfterTheReport();
@@ -43,6 +44,20 @@ void TestTimerSchedule::init()
 void TestTimerSchedule::cleanup()
 {
     lurvik::setErrorSink(nullptr);
+}
+
+void TestTimerSchedule::timerThatCannotStartStaysStopped()
+{
+    int ticks = 0;
+    auto timer = countingTimer(ticks);
+    ScriptedAlarm::failingArms = 1;
+    QVERIFY_THROWS_EXCEPTION(lurvik::Error, timer->setEnabled(true));
+    QVERIFY(!timer->enabled());
+    // So that enabling it once the system has a timer to give starts it.
+    timer->setEnabled(true);
+    QVERIFY(timer->enabled());
+    QTest::qWait(125);
+    QVERIFY2(ticks >= 1, qPrintable(QString::number(ticks)));
 }
 
 // The report may run an event loop (the error box's) in which the timer goes,

@@ -1,0 +1,50 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "Alarm.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+// The system's own alarm, the one the timers share.
+class TestAlarm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ringsOnceAtItsMoment_data();
+    void ringsOnceAtItsMoment();
+    void silencedAlarmStaysQuiet();
+};
+
+void TestAlarm::ringsOnceAtItsMoment_data()
+{
+    QTest::addColumn<int>("inMilliseconds");
+    QTest::newRow("later") << 50;
+    QTest::newRow("already past") << -50;
+}
+
+void TestAlarm::ringsOnceAtItsMoment()
+{
+    QFETCH(int, inMilliseconds);
+    int rings = 0;
+    const auto alarm = lurvik::makeAlarm([&rings] { ++rings; });
+    const auto when = lurvik::Alarm::Clock::now() + std::chrono::milliseconds(inMilliseconds);
+    alarm->ringAt(when);
+    QTest::qWait(25);
+    QCOMPARE(rings, inMilliseconds < 25 ? 1 : 0);
+    QTest::qWait(100);
+    QCOMPARE(rings, 1);
+}
+
+// As the timers' schedule leaves it with nothing to run: no wake-up for nothing.
+void TestAlarm::silencedAlarmStaysQuiet()
+{
+    int rings = 0;
+    const auto alarm = lurvik::makeAlarm([&rings] { ++rings; });
+    alarm->ringAt(lurvik::Alarm::Clock::now() + 50ms);
+    alarm->silence();
+    QTest::qWait(150);
+    QCOMPARE(rings, 0);
+}
+
+QTEST_MAIN(TestAlarm)
+#include "tst_alarm.moc"

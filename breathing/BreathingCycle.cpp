@@ -7,13 +7,6 @@ namespace lurvik {
 
 namespace {
 
-constexpr std::array<const char*, PhaseCount> PhaseCaptions = {
-    "Глубокий вдох ",
-    "Задержка дыхания ",
-    "Полный выдох ",
-    "Задержка дыхания на выдохе ",
-};
-
 constexpr const char* StartCaption = "СТАРТ";
 constexpr const char* StopCaption = "СТОП";
 constexpr const char* IdleCountdown = "---";
@@ -57,14 +50,17 @@ void BreathingCycle::stop()
 
 void BreathingCycle::beginPhase(std::size_t phase)
 {
-    const TextSource& field = *controls_.lengthFields[phase];
-    const std::int32_t seconds = parseInteger(field.currentText());
+    // Read once for the length and the count: setting a stopped timer's
+    // interval runs nothing that could change the field in between.
+    const std::int32_t seconds = parseInteger(controls_.lengthFields[phase]->currentText());
     // The field holds at most three digits, so the product cannot overflow.
     controls_.phaseTimers[phase]->setInterval(static_cast<std::uint32_t>(seconds) * 1000u);
-    state_.secondsLeft = parseInteger(field.currentText());
+    state_.secondsLeft = seconds;
     // Already running during a run: the one-second rhythm from START goes on.
     controls_.displayTimer->setEnabled(true);
-    state_.phaseCaption = PhaseCaptions[phase];
+    // Assigned in place, so that the caption keeps its buffer from phase to phase.
+    state_.phaseCaption.assign(PhaseNames[phase]);
+    state_.phaseCaption += ' ';
 }
 
 void BreathingCycle::endPhase(std::size_t phase)
@@ -86,12 +82,10 @@ void BreathingCycle::endPhase(std::size_t phase)
 }
 
 // Once the phase has begun, at its very moment: the countdown line shows it
-// only at the next display tick. The name alone, without the caption's blank.
+// only at the next display tick.
 void BreathingCycle::announcePhase(std::size_t phase)
 {
-    std::string_view name = PhaseCaptions[phase];
-    name.remove_suffix(1);
-    controls_.announcer->announce(name);
+    controls_.announcer->announce(PhaseNames[phase]);
 }
 
 void BreathingCycle::showCountdown()

@@ -9,12 +9,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace lurvik {
 
-// The four phases, in the order a cycle goes through them; a phase is an
-// index into the arrays below.
-constexpr std::size_t PhaseCount = 4;
+// The phases, in the order a cycle goes through them; a phase is an index
+// into this list and into CycleControls' arrays. The countdown line shows a
+// phase's name, a blank and its seconds left; a screen reader hears the name.
+constexpr std::array<std::string_view, 4> PhaseNames = {
+    "Глубокий вдох",
+    "Задержка дыхания",
+    "Полный выдох",
+    "Задержка дыхания на выдохе",
+};
+constexpr std::size_t PhaseCount = PhaseNames.size();
 
 // What a run has reached; lives as long as the program.
 struct CycleState {
@@ -31,12 +39,15 @@ struct CycleState {
 struct CycleControls {
     std::array<const TextSource*, PhaseCount> lengthFields; // seconds of each phase
     std::array<Timer*, PhaseCount> phaseTimers;             // one per phase, at most one runs
-    Timer* displayTimer;                                    // the one-second countdown tick
+    Timer* displayTimer;                                    // the countdown tick, every DisplayInterval
     CaptionTarget* countdownLine;
     CaptionTarget* cycleCountLine;
     CaptionTarget* startStopButton;
     Announcer* announcer; // names each phase as it begins
 };
+
+// How often the countdown line shows the seconds left: once a second.
+constexpr std::uint32_t DisplayInterval = 1000; // milliseconds
 
 // The breathing cycle: a deep inhale, a hold, a full exhale and a hold after
 // the exhale, over and over. Each handler does its steps in order; a step

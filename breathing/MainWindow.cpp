@@ -45,6 +45,7 @@ MainWindow::MainWindow(QWidget* parent)
     }
     displayTimer_.setParent(this);
     displayTimer_.setObjectName(QStringLiteral("Timer5"));
+    displayTimer_.setInterval(lurvik::DisplayInterval);
     displayTimer_.setOnTimer([this] { cycle_.showCountdown(); });
 
     lurvik::onClick(ui_->Button1, this, [this] { cycle_.startOrStop(); });

@@ -107,8 +107,10 @@ void TestScreenReader::eachPhaseIsAnnouncedOnce()
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::qWait(300);
 
-    const QStringList phases{u"Глубокий вдох"_s, u"Задержка дыхания"_s, u"Полный выдох"_s,
-                             u"Задержка дыхания на выдохе"_s, u"Глубокий вдох"_s};
+    QStringList phases;
+    for (const std::string_view name : lurvik::PhaseNames)
+        phases << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    phases << phases.first();
     QCOMPARE(heard.size(), phases.size() * sent);
     for (qsizetype i = 0; i < heard.size(); ++i) {
         const QString& phase = phases[i / sent];

@@ -10,7 +10,7 @@ import time
 
 import pyatspi
 
-from cycle import PHASES, PROMPT
+from cycle import CLICK_DELAY, PHASES, PROMPT
 from lurvik_atspi import expect, find_application, focused, ready_for_one_second_phases, run_events
 
 start = ready_for_one_second_phases(find_application("Lurvik"))
@@ -29,7 +29,7 @@ for at, text in announced:
     print(f"atspi: heard {text!r} {at - pressed:.3f} s after START")
 expect([text for _, text in announced] == PHASES + PHASES[:1],
        f"one announcement a phase, naming it, in cycle order ({[text for _, text in announced]})")
-expect(all(k <= at - pressed < k + PROMPT for k, (at, _) in enumerate(announced)),
+expect(all(k <= at - pressed - CLICK_DELAY < k + PROMPT for k, (at, _) in enumerate(announced)),
        f"each announcement within {PROMPT} s of its phase's start")
 moved = [name for _, kind, _, name, gained, _ in events if kind == "object:state-changed:focused" and gained]
 expect(not moved and focused(start), f"the focus stays on the button (it moved to {moved})")

@@ -9,7 +9,7 @@ import datetime
 import re
 import time
 
-from cycle import PHASES, PROMPT
+from cycle import CLICK_DELAY, PHASES, PROMPT
 from lurvik_atspi import expect, find_application, focused, orca_said_since, ready_for_one_second_phases
 
 start = ready_for_one_second_phases(find_application("Lurvik"))
@@ -35,7 +35,7 @@ def phase_named(utterance):
 
 phases = [(at, phase_named(utterance)) for at, utterance in said if phase_named(utterance)]
 expect([name for _, name in phases] == PHASES + PHASES[:1], "Orca names each phase once, in cycle order")
-expect(all(k <= at < k + PROMPT for k, (at, _) in enumerate(phases)),
+expect(all(k <= at - CLICK_DELAY < k + PROMPT for k, (at, _) in enumerate(phases)),
        f"each name within {PROMPT} s of its phase's start")
 expect(not any(re.search(r"\d", utterance) for _, utterance in said), "Orca says no countdown numbers")
 expect(focus_stayed, "the focus stayed on the button")

@@ -21,7 +21,7 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "accessibility"))
 # No compiled copies left in the source tree.
 sys.dont_write_bytecode = True
-from cycle import PHASES, PROMPT  # noqa: E402
+from cycle import CLICK_DELAY, PHASES, PROMPT  # noqa: E402
 
 prefix, program, stand_in, command_exe, page, credit, email = sys.argv[1:]
 
@@ -154,7 +154,7 @@ try:
               if r[4] == "Form1.PhaseAnnouncement" and (float(r[0]) - pressed) / 1000 < LISTENED]
     expect([r[6] for r in phases] == PHASES + PHASES[:1],
            f"one notification a phase, naming it, in cycle order ({[r[6] for r in phases]})")
-    expect(all(k <= (float(r[0]) - pressed) / 1000 < k + PROMPT for k, r in enumerate(phases)),
+    expect(all(k <= (float(r[0]) - pressed) / 1000 - CLICK_DELAY < k + PROMPT for k, r in enumerate(phases)),
            f"each within {PROMPT} s of its phase's start")
     expect(all((int(r[2]), int(r[3])) == (NOTIFICATION_OTHER, IMPORTANT_MOST_RECENT) for r in phases),
            "each of kind Other, processed as ImportantMostRecent")

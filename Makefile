@@ -9,6 +9,8 @@ FUZZ_SECONDS ?= 300
 CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 # The program alone, without the tests and the tools they need.
 CONFIGURE_PROGRAM = cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
+# The fuzz targets, each to run for $(1) seconds.
+configure_fuzz = CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_FUZZ=ON -DLURVIK_FUZZ_SECONDS=$(1)
 
 .PHONY: run test screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-check release-files
 
@@ -28,13 +30,13 @@ test:
 	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLURVIK_WERROR=ON -DLURVIK_SANITIZE=ON
 	cmake --build $(BUILD)-asan
 	$(CTEST) $(BUILD)-asan
-	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_FUZZ=ON -DLURVIK_FUZZ_SECONDS=30
+	$(call configure_fuzz,30)
 	cmake --build $(BUILD)-fuzz
 	$(CTEST) $(BUILD)-fuzz
 
 fuzz:
 	tools/install-deps build test
-	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_FUZZ=ON -DLURVIK_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	$(call configure_fuzz,$(FUZZ_SECONDS))
 	cmake --build $(BUILD)-fuzz
 	$(CTEST) $(BUILD)-fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
 
@@ -49,14 +51,14 @@ bench:
 	tools/install-deps build run bench
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON -DLURVIK_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench --target lurvik_bench startup_floor
-	bench/run $(BUILD)-bench/bench/lurvik_bench
+	bench/measure $(BUILD)-bench/bench/lurvik_bench
 
 # Start-up and timing of lurvik.exe under wine, against the floor built the same way.
 bench-windows:
 	tools/install-deps build windows test-windows
 	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows-bench -DBUILD_TESTING=OFF -DLURVIK_BENCH=ON
 	cmake --build $(BUILD)-windows-bench --target lurvik_bench startup_floor
-	bench/run-windows $(BUILD)-windows-bench
+	bench/measure-windows $(BUILD)-windows-bench
 
 # A Debian package of a release build, checked by lintian.
 package:
@@ -87,7 +89,7 @@ test-windows:
 	tools/install-deps build windows test-windows
 	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows-test -DBUILD_TESTING=ON
 	cmake --build $(BUILD)-windows-test
-	xvfb-run -a -s '-screen 0 1280x1024x24 -dpi 96' $(CTEST) $(BUILD)-windows-test
+	tools/on-xvfb $(CTEST) $(BUILD)-windows-test
 
 screenshot-windows:
 	tools/install-deps build windows test-windows screenshot

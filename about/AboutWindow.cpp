@@ -17,7 +17,7 @@ AboutWindow::AboutWindow(QWidget* parent)
         const lurvik::DesignedDefaultFont whileBuilding(this);
         ui_->setupUi(this);
     }
-    move(352, 178);
+    move(LURVIK_LAYOUT_X, LURVIK_LAYOUT_Y);
     // Only the main window's closing ends the program, even with this one open.
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(ui_->Label2, &lurvik::LinkLabel::clicked, this, &AboutWindow::openAuthorsPage);

@@ -34,7 +34,7 @@ MainWindow::MainWindow(QWidget* parent)
           .announcer = &announcer_,
       })
 {
-    move(160, 138);
+    move(LURVIK_LAYOUT_X, LURVIK_LAYOUT_Y);
     lurvik::applyDesignedFonts(this);
 
     // Named as in the window's layout, Timer1 to Timer4 and Timer5.

@@ -91,7 +91,7 @@ def run_events(seconds, *events):
 
 
 def orca_said_since(moment):
-    """Ends the Orca that tests/accessibility/run started (it writes all of its
+    """Ends the Orca that tests/accessibility/with-screen-reader started (it writes all of its
     log only as it ends) and returns what it said from MOMENT (a time of day,
     as Orca stamps its log) on: the seconds since then, and the utterance."""
     orca = int(os.environ["ORCA_PID"])

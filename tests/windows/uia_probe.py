@@ -18,6 +18,7 @@ import tempfile
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
+WINE_RUN = os.path.join(here, "..", "..", "tools", "wine-run")
 sys.path.insert(0, os.path.join(here, "..", "accessibility"))
 # No compiled copies left in the source tree.
 sys.dont_write_bytecode = True
@@ -53,7 +54,7 @@ env = dict(os.environ, LURVIK_UIA_LOG=windows_path(log), LURVIK_UIA_COMMAND=wind
 
 
 def wine(*arguments, check=True):
-    return subprocess.run([os.path.join(here, "wine-run"), prefix, *arguments], env=env, check=check,
+    return subprocess.run([WINE_RUN, prefix, *arguments], env=env, check=check,
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
 
 
@@ -101,7 +102,7 @@ for scheme in ("http", "https"):
     wine("reg", "add", f"HKCR\\{scheme}\\shell\\open\\command", "/ve", "/t", "REG_SZ",
          "/d", f'"{windows_path(command_exe)}" browse "%1"', "/f")
 
-lurvik = subprocess.Popen([os.path.join(here, "wine-run"), prefix, program], env=env)
+lurvik = subprocess.Popen([WINE_RUN, prefix, program], env=env)
 try:
     # The first question turns Qt's UI Automation on.
     deadline = time.monotonic() + 20

@@ -9,3 +9,21 @@ function(lurvik_c_literals)
         set(${name}_LITERAL "${value}" PARENT_SCOPE)
     endforeach()
 endfunction()
+
+# lurvik_rc_literal(OUT VALUE): VALUE written as the inside of a string in a
+# Windows resource script, where a quote is doubled and a backslash escapes.
+function(lurvik_rc_literal out value)
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\"\"" value "${value}")
+    string(REPLACE "\n" "\\n" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# lurvik_nsis_literal(OUT VALUE): VALUE written as the inside of a quoted
+# string of an NSIS version key, where $\" is a quote and $\n a line break
+# (a $ alone stays as it is there: nothing runs to expand it).
+function(lurvik_nsis_literal out value)
+    string(REPLACE "\"" "$\\\"" value "${value}")
+    string(REPLACE "\n" "$\\n" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()

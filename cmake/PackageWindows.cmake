@@ -10,7 +10,7 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_LIST_DIR}/windows/makensis-amd64)
 # CPack hands its template only CPACK_ variables.
 set(CPACK_LURVIK_ICON ${PROJECT_SOURCE_DIR}/app/lurvik.ico)
-set(CPACK_LURVIK_COPYRIGHT ${LURVIK_AUTHOR_CREDIT})
+lurvik_nsis_literal(CPACK_LURVIK_COPYRIGHT "${LURVIK_AUTHOR_CREDIT}")
 set(CPACK_LURVIK_NSIS_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/windows)
 # The uninstaller's list of files, the same on any file system.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/UninstallList.cmake)

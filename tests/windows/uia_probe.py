@@ -128,6 +128,8 @@ try:
         "Form1.Label6": (TEXT, "---", None),
     }
     expect_controls(main, expected)
+    expect(main["Form1.Memo1"][2].startswith("Программа - таймер для тренеровки дыхания.\\n"),
+           "the instructions hold their text")
     expect(main["Form1.Button1"][4], "the START button can be invoked")
 
     for field in ("Form1.MaskEdit1", "Form1.MaskEdit2", "Form1.MaskEdit3", "Form1.MaskEdit4"):

@@ -110,6 +110,7 @@ private slots:
     void repeatedFailureShowsOneBoxAtATime();
     void otherFailureIsShownWhenTheBoxCloses();
     void messageIsShownAsWritten();
+    void failureOnceTheProgramHasGoneIsWritten();
     void noBoxOpensOnceTheApplicationHasQuit_data();
     void noBoxOpensOnceTheApplicationHasQuit();
 };
@@ -298,6 +299,18 @@ void TestErrorBox::messageIsShownAsWritten()
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes[0].text, u"<b>1</b> is not a whole number."_s);
     QCOMPARE(watcher.boxes[0].format, Qt::PlainText);
+}
+
+// What fails once the windows are gone (in the last events of a shutdown,
+// say) has no box to show it in.
+void TestErrorBox::failureOnceTheProgramHasGoneIsWritten()
+{
+    {
+        Program program;
+    }
+    StandardErrorCapture standardError;
+    lurvik::reportFailure(lurvik::Error("late"));
+    QVERIFY2(standardError.text().contains("lurvik: late.\n"), standardError.text().constData());
 }
 
 void TestErrorBox::noBoxOpensOnceTheApplicationHasQuit_data()

@@ -53,10 +53,11 @@ LinkLabel::LinkLabel(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+// Qt hands these events over accepted; only QWidget's own handlers, which
+// these do not call, would pass them on to the window.
 void LinkLabel::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
 }
 
 // A click is a press and a release both on the label, as with a button.
@@ -64,7 +65,6 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    event->accept();
     if (click)
         emit clicked();
 }
@@ -75,7 +75,6 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        event->accept();
         if (!event->isAutoRepeat())
             emit clicked();
         return;

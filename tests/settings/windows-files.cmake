@@ -9,7 +9,7 @@ file(REMOVE_RECURSE ${BINARY})
 file(MAKE_DIRECTORY ${BINARY}/staged)
 file(WRITE ${BINARY}/expected.txt "${text}")
 
-# contains(FILE WHAT): FILE holds the text as Windows keeps it, in UTF-16.
+# expect_text(FILE WHAT): FILE holds the text as Windows keeps it, in UTF-16.
 function(expect_text file what)
     execute_process(COMMAND python3 -c "import sys; text = open(sys.argv[1], encoding='utf-8').read(); \
 sys.exit(0 if text.encode('utf-16-le') in open(sys.argv[2], 'rb').read() else 1)" ${BINARY}/expected.txt ${file}

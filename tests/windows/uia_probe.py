@@ -66,13 +66,18 @@ def records():
         return []
 
 
+def send(title, *fields):
+    """Hands the stand-in the command for the window of that title; its status."""
+    with open(os.path.join(scratch, "command"), "w", encoding="utf-8") as file:
+        file.write("\t".join((title,) + fields) + "\n")
+    return wine(command_exe, check=False)
+
+
 def command(title, *fields):
     """Has the stand-in carry out the command in the window of that title;
     returns the records it made."""
-    with open(os.path.join(scratch, "command"), "w", encoding="utf-8") as file:
-        file.write("\t".join((title,) + fields) + "\n")
     before = len(records())
-    status = wine(command_exe, check=False)
+    status = send(title, *fields)
     made = records()[before:]
     expect(status == 0, f"{' '.join(fields)} in the window {title!r} was carried out ({made[-1:]})")
     return made
@@ -107,9 +112,7 @@ try:
     # The first question turns Qt's UI Automation on.
     deadline = time.monotonic() + 20
     while not records() and time.monotonic() < deadline:
-        with open(os.path.join(scratch, "command"), "w", encoding="utf-8") as file:
-            file.write("Lurvik\tdescribe\n")
-        wine(command_exe, check=False)
+        send("Lurvik", "describe")
     main = elements("Lurvik")
     expected = {
         "Form1": (WINDOW, "Lurvik", None),

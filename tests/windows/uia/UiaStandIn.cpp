@@ -16,12 +16,13 @@
 //   set AUTOMATION_ID VALUE    the element's Value pattern
 //   focus AUTOMATION_ID        the element takes the keyboard focus
 // WM_GETOBJECT returns 1 when the command was carried out, 0 otherwise.
+#include "TextFiles.h"
+
 #include <windows.h>
 
 #include <oleauto.h>
 
 #include <cstdio>
-#include <cwchar>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,34 +129,6 @@ Held<Interface> query(IUnknown* from, const IID& iid)
 LARGE_INTEGER loadedAt;
 LARGE_INTEGER ticksPerSecond;
 
-std::wstring environment(const wchar_t* name)
-{
-    wchar_t value[MAX_PATH];
-    const DWORD length = GetEnvironmentVariableW(name, value, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::wstring(value, length) : std::wstring();
-}
-
-std::string utf8(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr, nullptr);
-    return bytes;
-}
-
-std::wstring wide(const std::string& bytes)
-{
-    if (bytes.empty())
-        return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), length);
-    return text;
-}
-
 // A field on one line: a tab, a line break and a backslash as \t, \n and \\.
 std::wstring escaped(const std::wstring& field)
 {
@@ -178,7 +151,7 @@ std::wstring escaped(const std::wstring& field)
     return text;
 }
 
-// Appends a record; opened for each, so that the client reads it at once.
+// Appends a record to the log.
 void record(const std::vector<std::wstring>& fields)
 {
     LARGE_INTEGER now;
@@ -187,17 +160,10 @@ void record(const std::vector<std::wstring>& fields)
     std::snprintf(stamp, sizeof stamp, "%.3f",
                   1000.0 * static_cast<double>(now.QuadPart - loadedAt.QuadPart)
                       / static_cast<double>(ticksPerSecond.QuadPart));
-    std::string line = stamp;
+    std::wstring line = wide(stamp);
     for (const std::wstring& field : fields)
-        line += '\t' + utf8(escaped(field));
-    line += '\n';
-    const HANDLE log = CreateFileW(environment(L"LURVIK_UIA_LOG").c_str(), FILE_APPEND_DATA,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
-    if (log == INVALID_HANDLE_VALUE)
-        return;
-    DWORD written = 0;
-    WriteFile(log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    CloseHandle(log);
+        line += L'\t' + escaped(field);
+    writeText(environment(L"LURVIK_UIA_LOG"), line + L'\n', Write::Append);
 }
 
 // A value as the log shows it: text as it is, a number in decimal, a truth as 0 or 1.
@@ -301,21 +267,14 @@ bool onElement(IRawElementProviderSimple* root, const std::wstring& id, const Ac
 
 std::vector<std::wstring> readCommand()
 {
+    std::wstring text = readText(environment(L"LURVIK_UIA_COMMAND"));
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r'))
+        text.pop_back();
     std::vector<std::wstring> fields;
-    FILE* file = _wfopen(environment(L"LURVIK_UIA_COMMAND").c_str(), L"rb");
-    if (!file)
-        return fields;
-    std::string bytes;
-    char buffer[512];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        bytes.append(buffer, read);
-    std::fclose(file);
-    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r'))
-        bytes.pop_back();
     std::size_t start = 0;
-    for (std::size_t tab; (tab = bytes.find('\t', start)) != std::string::npos; start = tab + 1)
-        fields.push_back(wide(bytes.substr(start, tab - start)));
-    fields.push_back(wide(bytes.substr(start)));
+    for (std::size_t tab; (tab = text.find(L'\t', start)) != std::wstring::npos; start = tab + 1)
+        fields.push_back(text.substr(start, tab - start));
+    fields.push_back(text.substr(start));
     // The first is the window's title, which the client has used.
     fields.erase(fields.begin());
     return fields;

@@ -4,11 +4,16 @@ BUILD ?= build
 # commit gives the same bytes.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 export SOURCE_DATE_EPOCH
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_WERROR=ON
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=None -DLURVIK_WERROR=ON
+# The program is run, tested and measured as the package builds it: with the
+# flags of debian/buildflags.mk, which cmake takes from the environment when
+# it first configures a build folder. The preprocessor's go in with the
+# compiler's, as debhelper does.
+WITH_PACKAGE_FLAGS = eval "$$($(MAKE) -s --no-print-directory -f debian/buildflags.mk)" && CXXFLAGS="$$CPPFLAGS $$CXXFLAGS"
 FUZZ_SECONDS ?= 300
 CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 # The program alone, without the tests and the tools they need.
-CONFIGURE_PROGRAM = cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
+CONFIGURE_PROGRAM = $(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
 # The fuzz targets, each to run for $(1) seconds.
 configure_fuzz = CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_FUZZ=ON -DLURVIK_FUZZ_SECONDS=$(1)
 
@@ -24,7 +29,7 @@ run:
 # UndefinedBehaviorSanitizer (leaks checked too), and a short fuzzing run.
 test:
 	tools/install-deps build test
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=ON
+	$(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=ON
 	cmake --build $(BUILD)
 	$(CTEST) $(BUILD)
 	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLURVIK_WERROR=ON -DLURVIK_SANITIZE=ON
@@ -49,7 +54,7 @@ screenshot:
 
 bench:
 	tools/install-deps build run bench
-	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON -DLURVIK_BENCH=ON -DBUILD_TESTING=OFF
+	$(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=None -DLURVIK_WERROR=ON -DLURVIK_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-bench --target lurvik_bench startup_floor
 	bench/measure $(BUILD)-bench/bench/lurvik_bench
 
@@ -60,15 +65,17 @@ bench-windows:
 	cmake --build $(BUILD)-windows-bench --target lurvik_bench startup_floor
 	bench/measure-windows $(BUILD)-windows-bench
 
-# A Debian package of a release build, checked by lintian.
+# The Debian packages (lurvik and lurvik-dbgsym), built by dpkg-buildpackage
+# from a copy of the tree in $(BUILD)-release/, where they land, and checked
+# by lintian. Only the build's own packages are installed before the build.
 package:
-	tools/install-deps build package
-	cmake -S . -B $(BUILD)-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON -DBUILD_TESTING=OFF
-	cmake --build $(BUILD)-release
-	# The package's members and folders take their modes from the files
-	# cpack writes, so the builder's umask must not show in them.
-	cd $(BUILD)-release && umask 022 && cpack -G DEB
-	lintian --fail-on error,warning $(BUILD)-release/lurvik_*.deb
+	tools/install-deps build
+	rm -rf $(BUILD)-release
+	mkdir -p $(BUILD)-release/lurvik
+	tar -c --exclude-vcs --exclude='./build*' --exclude=./release . | tar -x -C $(BUILD)-release/lurvik
+	cd $(BUILD)-release/lurvik && dpkg-buildpackage -b -us -uc -J$$(nproc)
+	tools/install-deps package
+	lintian --fail-on error,warning $(BUILD)-release/lurvik_*.changes
 
 # Windows, cross-built with MinGW-w64 against a static Qt that
 # tools/build-qt-windows builds once into a cache: lurvik.exe and its installer.
@@ -114,4 +121,4 @@ release-check:
 release-files: package windows
 	rm -rf $(BUILD)-files
 	mkdir $(BUILD)-files
-	cp $(BUILD)-release/lurvik_*.deb $(BUILD)-windows/lurvik.exe $(BUILD)-windows/Lurvik-*-win64.exe $(BUILD)-files/
+	cp $(BUILD)-release/*.deb $(BUILD)-windows/lurvik.exe $(BUILD)-windows/Lurvik-*-win64.exe $(BUILD)-files/

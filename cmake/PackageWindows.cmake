@@ -1,6 +1,8 @@
-# `cpack -G NSIS` (make windows): Lurvik-VERSION-win64.exe, which installs
-# lurvik.exe with a Start-menu entry and an uninstaller; our own template.
+# `cpack` (make windows): Lurvik-VERSION-win64.exe, which installs lurvik.exe
+# with a Start-menu entry and an uninstaller; our own NSIS template.
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+set(CPACK_PACKAGE_NAME lurvik)
+set(CPACK_PACKAGE_VENDOR "The Lurvik developers")
 set(CPACK_GENERATOR NSIS)
 # include(CPack) changes CPACK_PACKAGE_FILE_NAME, so the tests take this.
 set(LURVIK_INSTALLER_NAME "Lurvik-${PROJECT_VERSION}-win64")
@@ -15,3 +17,4 @@ set(CPACK_LURVIK_NSIS_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/windows)
 # The uninstaller's list of files, the same on any file system.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/UninstallList.cmake)
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/windows)
+include(CPack)

@@ -65,15 +65,16 @@ bench-windows:
 	cmake --build $(BUILD)-windows-bench --target lurvik_bench startup_floor
 	bench/measure-windows $(BUILD)-windows-bench
 
-# The Debian packages (lurvik and lurvik-dbgsym), built by dpkg-buildpackage
-# from a copy of the tree in $(BUILD)-release/, where they land, and checked
-# by lintian. Only the build's own packages are installed before the build.
+# The Debian source package and the binary ones (lurvik and lurvik-dbgsym),
+# built by dpkg-buildpackage from a copy of the tree in $(BUILD)-release/,
+# where they land, and checked by lintian. Only the build's own packages are
+# installed before the build.
 package:
 	tools/install-deps build
 	rm -rf $(BUILD)-release
 	mkdir -p $(BUILD)-release/lurvik
 	tar -c --exclude-vcs --exclude='./build*' --exclude=./release . | tar -x -C $(BUILD)-release/lurvik
-	cd $(BUILD)-release/lurvik && dpkg-buildpackage -b -us -uc -J$$(nproc)
+	cd $(BUILD)-release/lurvik && dpkg-buildpackage -us -uc -J$$(nproc)
 	tools/install-deps package
 	lintian --fail-on error,warning $(BUILD)-release/lurvik_*.changes
 

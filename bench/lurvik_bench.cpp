@@ -134,9 +134,11 @@ int timing(int phaseSeconds, double runSeconds)
 // resident memory over a steady stretch, once start-up has settled.
 void measureSteadyState(const char* what, double settleSeconds, double runSeconds)
 {
-    runFor(settleSeconds);
-    const ProcessUsage before = processUsage();
-    runFor(runSeconds);
+    // In one run of the event loop, as the program has: quitting it closes
+    // the windows, and the main window stops its cycle as it closes.
+    ProcessUsage before{};
+    QTimer::singleShot(static_cast<int>(settleSeconds * 1000), qApp, [&before] { before = processUsage(); });
+    runFor(settleSeconds + runSeconds);
     const ProcessUsage after = processUsage();
     const double cpu = after.cpuSeconds - before.cpuSeconds;
     std::printf("%s, %.0f s\n", what, runSeconds);

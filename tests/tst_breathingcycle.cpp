@@ -125,7 +125,7 @@ private slots:
     void failedPhaseChangeRetriesOnePeriodLater();
     void thousandsOfCyclesKeepExactBoundaries();
     void everyFieldTextConvertsOrIsReported();
-    void dayLongRunKeepsItsBoundariesAndMemory();
+    void twoDayRunKeepsItsBoundariesAndMemory();
 };
 
 void TestBreathingCycle::initialRun_data()
@@ -430,28 +430,30 @@ void TestBreathingCycle::everyFieldTextConvertsOrIsReported()
     QCOMPARE(converted, 1110);
 }
 
-void TestBreathingCycle::dayLongRunKeepsItsBoundariesAndMemory()
+void TestBreathingCycle::twoDayRunKeepsItsBoundariesAndMemory()
 {
     Rig rig;
     rig.press();
-    std::size_t heapAfterAnHour = 0;
+    std::size_t heapAfterADay = 0;
     constexpr int Day = 24 * 3600;
-    for (int second = 1; second <= Day; ++second) {
+    for (int second = 1; second <= 2 * Day; ++second) {
         rig.at(std::int64_t{second} * 1000);
         const QString expected = countdownOfTheInitialLengths(second);
         if (rig.countdown.caption != expected)
             QFAIL(qPrintable(u"at %1 s: %2 instead of %3"_s.arg(second).arg(rig.countdown.caption, expected)));
-        if (second == 3600)
-            heapAfterAnHour = heapInUse();
+        if (second == Day)
+            heapAfterADay = heapInUse();
     }
-    QCOMPARE(rig.cycle.state().cycleCount, Day / 40);
-    QCOMPARE(rig.cycles.caption, u"количество повторений 2160"_s);
-    if (heapAfterAnHour == 0)
+    QCOMPARE(rig.cycle.state().cycleCount, 2 * Day / 40);
+    QCOMPARE(rig.cycles.caption, u"количество повторений 4320"_s);
+    if (heapAfterADay == 0)
         QSKIP("no heap figures here; under the sanitizer, LeakSanitizer checks leaks instead");
-    // Not one byte more; on Windows the system may free some of its own.
-    const std::size_t heapAfterADay = heapInUse();
-    QVERIFY2(heapAfterADay <= heapAfterAnHour,
-             qPrintable(u"%1 bytes after an hour, %2 after a day"_s.arg(heapAfterAnHour).arg(heapAfterADay)));
+    // The first day lets the heap settle: Windows' takes whole runs of small
+    // blocks at a time, for some hours. The second may not take one byte
+    // more; on Windows the system may free some of its own.
+    const std::size_t heapAfterTwoDays = heapInUse();
+    QVERIFY2(heapAfterTwoDays <= heapAfterADay,
+             qPrintable(u"%1 bytes after a day, %2 after two"_s.arg(heapAfterADay).arg(heapAfterTwoDays)));
 }
 
 QTEST_APPLESS_MAIN(TestBreathingCycle)

@@ -17,7 +17,7 @@ CONFIGURE_PROGRAM = $(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD) -G Ninja $(CMAK
 # The fuzz targets, each to run for $(1) seconds.
 configure_fuzz = CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_FUZZ=ON -DLURVIK_FUZZ_SECONDS=$(1)
 
-.PHONY: run test screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-check release-files
+.PHONY: run test screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-check release-files-deb release-files-windows
 
 run:
 	tools/install-deps build run
@@ -58,13 +58,6 @@ bench:
 	cmake --build $(BUILD)-bench --target lurvik_bench startup_floor
 	bench/measure $(BUILD)-bench/bench/lurvik_bench
 
-# Start-up and timing of lurvik.exe under wine, against the floor built the same way.
-bench-windows:
-	tools/install-deps build windows test-windows
-	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows-bench -DBUILD_TESTING=OFF -DLURVIK_BENCH=ON
-	cmake --build $(BUILD)-windows-bench --target lurvik_bench startup_floor
-	bench/measure-windows $(BUILD)-windows-bench
-
 # The Debian source package and the binary ones (lurvik and lurvik-dbgsym),
 # built by dpkg-buildpackage from a copy of the tree in $(BUILD)-release/,
 # where they land, and checked by lintian. Only the build's own packages are
@@ -84,7 +77,14 @@ package:
 # built; it is named where it is now, so that the cache can move.
 WINDOWS_CONFIGURE = qt=$$(tools/build-qt-windows) && cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON \
 	-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake -DQT_CHAINLOAD_TOOLCHAIN_FILE=$$qt/mingw-w64.cmake
+WINDOWS_GOALS = windows test-windows screenshot-windows bench-windows release-files-windows
 
+ifneq ($(shell . /etc/os-release && echo $$VERSION_CODENAME),trixie)
+# The Windows side is built and tested with Debian 13's toolchain; elsewhere,
+# in a Debian 13 system of its own.
+$(WINDOWS_GOALS):
+	tools/on-debian-13 $(MAKE) $@ BUILD=$(BUILD)
+else
 windows:
 	tools/install-deps build windows
 	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows -DBUILD_TESTING=OFF
@@ -105,21 +105,34 @@ screenshot-windows:
 	cmake --build $(BUILD)-windows --target lurvik
 	tools/screenshot $(BUILD)-windows/lurvik.exe docs/main-window-windows.png
 
+# Start-up and timing of lurvik.exe under wine, against the floor built the same way.
+bench-windows:
+	tools/install-deps build windows test-windows
+	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows-bench -DBUILD_TESTING=OFF -DLURVIK_BENCH=ON
+	cmake --build $(BUILD)-windows-bench --target lurvik_bench startup_floor
+	bench/measure-windows $(BUILD)-windows-bench
+
+release-files-windows: windows
+	rm -rf $(BUILD)-files
+	mkdir $(BUILD)-files
+	cp $(BUILD)-windows/lurvik.exe $(BUILD)-windows/Lurvik-*-win64.exe $(BUILD)-files/
+endif
+
 # The .deb, lurvik.exe and the installer of the last commit, with SHA256SUMS
 # and BUILDINFO, in release/: built from fresh clones in two set-ups that
 # differ in all a builder's machine may (tools/release says which), the
 # second with a Windows Qt of its own, and compared to the byte.
 release:
-	tools/install-deps build package windows release
+	tools/install-deps build package release
 	tools/release release
 
 # The same check, the second set-up with a copy of the first's Windows Qt.
 release-check:
-	tools/install-deps build package windows release
+	tools/install-deps build package release
 	tools/release --warm-qt $(BUILD)-release-check
 
-# What tools/release builds in each set-up, gathered in $(BUILD)-files/.
-release-files: package windows
+# What tools/release builds of each part in each set-up, gathered in $(BUILD)-files/.
+release-files-deb: package
 	rm -rf $(BUILD)-files
 	mkdir $(BUILD)-files
-	cp $(BUILD)-release/*.deb $(BUILD)-windows/lurvik.exe $(BUILD)-windows/Lurvik-*-win64.exe $(BUILD)-files/
+	cp $(BUILD)-release/*.deb $(BUILD)-files/

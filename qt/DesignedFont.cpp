@@ -23,6 +23,9 @@ constexpr double DesignPixelsPerPoint = 96.0 / 72.0;
 constexpr int LayoutPointSize = 8;
 const QString DesignedFamily = QStringLiteral("MS Sans Serif");
 const QString FallbackFamily = QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY);
+// Where the designed face is only a raster font (Windows), which draws at
+// sizes of its own and not at the asked one, the system's stand-in for it.
+const QString StandInFamily = QStringLiteral(LURVIK_DESIGNED_FONT_STAND_IN);
 
 // The designed face on Linux is a bitmap face with one usable size; asked for a larger
 // one it still draws small, which shows as a shorter line than asked for. On
@@ -30,8 +33,7 @@ const QString FallbackFamily = QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY);
 bool rendersAsAsked(const QFont& font, qreal devicePixelRatio)
 {
     const QString drawn = QFontInfo(font).family();
-    // Qt keeps substitutes in lower case.
-    if (drawn != font.family() && drawn.compare(QFont::substitute(font.family()), Qt::CaseInsensitive) != 0)
+    if (drawn != font.family())
         return false;
     if (!QFontDatabase::isScalable(drawn) && devicePixelRatio != 1.0)
         return false;
@@ -42,6 +44,8 @@ QFont designedFont(QFont font, qreal devicePixelRatio)
 {
     if (font.pointSizeF() > 0)
         font.setPixelSize(qRound(font.pointSizeF() * DesignPixelsPerPoint));
+    if (!StandInFamily.isEmpty() && font.family() == DesignedFamily)
+        font.setFamily(StandInFamily);
     if (!rendersAsAsked(font, devicePixelRatio))
         font.setFamily(FallbackFamily);
     return font;
@@ -140,9 +144,7 @@ bool loadDesignedFace()
     const QString file = QStringLiteral(LURVIK_DESIGNED_FONT_FILE);
     if (!file.isEmpty())
         return QFontDatabase::addApplicationFont(file) >= 0;
-    const QString standIn = QStringLiteral(LURVIK_DESIGNED_FONT_STAND_IN);
-    QFont::insertSubstitution(DesignedFamily, standIn);
-    return QFontDatabase::hasFamily(standIn);
+    return QFontDatabase::hasFamily(StandInFamily);
 }
 
 void applyDesignedFonts(QWidget* window)

@@ -1,4 +1,5 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "DesignedFamily.h"
 #include "LinkLabel.h"
 #include "Program.h"
 #include "Settings.h"
@@ -154,7 +155,7 @@ void TestAboutWindow::window()
     const AboutWindow& about = program->aboutWindow;
     QCOMPARE(about.windowTitle(), u"Автор"_s);
     QCOMPARE(about.size(), QSize(129, 64));
-    QCOMPARE(about.font().family(), u"MS Sans Serif"_s);
+    QCOMPARE(about.font().family(), lurvik::testing::designedFamily());
     QCOMPARE(about.font().pixelSize(), 11);
 }
 

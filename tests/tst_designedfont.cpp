@@ -1,4 +1,5 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "DesignedFamily.h"
 #include "DesignedFont.h"
 #include "Settings.h"
 #include "TwoScreens.h"
@@ -13,6 +14,7 @@
 #include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
+using lurvik::testing::designedFamily;
 
 class TestDesignedFont : public QObject {
     Q_OBJECT
@@ -106,7 +108,7 @@ void TestDesignedFont::defaultFontIsTheDesignedOneOnlyWhileBuilding()
     {
         const lurvik::DesignedDefaultFont whileBuilding(&window);
         const QFont during = QGuiApplication::font();
-        QCOMPARE(during.family(), u"MS Sans Serif"_s);
+        QCOMPARE(during.family(), designedFamily());
         QCOMPARE(during.pixelSize(), 11);
         // Only the face and size: what else the default font says stays.
         QCOMPARE(during.weight(), before.weight());
@@ -150,7 +152,7 @@ void TestDesignedFont::faceFollowsTheScaleOfTheScreen()
     if (!QFontDatabase::isScalable(QFontInfo(window.font()).family())) {
         // The bitmap face, as designed, on the plain screen only.
         for (const QWidget* widget : {&window, static_cast<QWidget*>(inherits), static_cast<QWidget*>(own)})
-            QCOMPARE(widget->font().family(), u"MS Sans Serif"_s);
+            QCOMPARE(widget->font().family(), designedFamily());
         moveTo(screens[1]);
         for (const QWidget* widget : {&window, static_cast<QWidget*>(inherits), static_cast<QWidget*>(own)})
             QCOMPARE(widget->font().family(), QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY));
@@ -158,7 +160,7 @@ void TestDesignedFont::faceFollowsTheScaleOfTheScreen()
     }
     moveTo(screens[0]);
     for (const QWidget* widget : {&window, static_cast<QWidget*>(inherits), static_cast<QWidget*>(own)}) {
-        QCOMPARE(widget->font().family(), u"MS Sans Serif"_s);
+        QCOMPARE(widget->font().family(), designedFamily());
         QCOMPARE(widget->font().pixelSize(), 11);
     }
     QCOMPARE(inherits->width(), inherits->sizeHint().width());

@@ -1,4 +1,5 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "DesignedFamily.h"
 #include "DesignedFont.h"
 #include "MainWindow.h"
 #include "MaskedField.h"
@@ -286,9 +287,9 @@ void TestMainWindow::fontsScaleWithTheScreen()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const bool scaled = form.devicePixelRatioF() != 1.0;
-    const bool bitmapFace = !QFontDatabase::isScalable(QFontInfo(QFont(u"MS Sans Serif"_s)).family());
-    QCOMPARE(form.font().family(),
-             scaled && bitmapFace ? QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY) : u"MS Sans Serif"_s);
+    const QString designed = lurvik::testing::designedFamily();
+    const bool bitmapFace = !QFontDatabase::isScalable(QFontInfo(QFont(designed)).family());
+    QCOMPARE(form.font().family(), scaled && bitmapFace ? QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY) : designed);
     for (const QLabel* label : form.findChildren<QLabel*>())
         QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
                  qPrintable(label->objectName()));

@@ -30,7 +30,9 @@ prefix, program, stand_in, command_exe, page, credit, email = sys.argv[1:]
 BUTTON, EDIT, HYPERLINK, TEXT, WINDOW = 50000, 50004, 50005, 50020, 50032
 CONTROL_TYPES = {BUTTON: "a button", EDIT: "an edit", HYPERLINK: "a hyperlink", TEXT: "a text", WINDOW: "a window"}
 NAME_PROPERTY = 30005
-NOTIFICATION_OTHER, IMPORTANT_MOST_RECENT = 4, 1
+NOTIFICATION_OTHER = 4
+# Processed as "All": each one heard, after those raised before it.
+PROCESSING_ALL = 2
 # How long the probe listens to 1-second phases after START: four phases and the next one's start.
 LISTENED = 4.5
 
@@ -58,16 +60,25 @@ def wine(*arguments, check=True):
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
 
 
+# Qt names an element by the objects' names from the application's down;
+# the probe names it from its window's.
+APPLICATION = "QApplication."
+# The commands that act on an element, which they name first.
+ON_ELEMENT = ("invoke", "set", "focus")
+
+
 def records():
     try:
         with open(log, encoding="utf-8") as lines:
-            return [line.rstrip("\n").split("\t") for line in lines]
+            return [[field.removeprefix(APPLICATION) for field in line.rstrip("\n").split("\t")] for line in lines]
     except FileNotFoundError:
         return []
 
 
 def send(title, *fields):
     """Hands the stand-in the command for the window of that title; its status."""
+    if fields[0] in ON_ELEMENT:
+        fields = (fields[0], APPLICATION + fields[1]) + fields[2:]
     with open(os.path.join(scratch, "command"), "w", encoding="utf-8") as file:
         file.write("\t".join((title,) + fields) + "\n")
     return wine(command_exe, check=False)
@@ -162,16 +173,18 @@ try:
            f"one notification a phase, naming it, in cycle order ({[r[6] for r in phases]})")
     expect(all(k <= (float(r[0]) - pressed) / 1000 - CLICK_DELAY < k + PROMPT for k, r in enumerate(phases)),
            f"each within {PROMPT} s of its phase's start")
-    expect(all((int(r[2]), int(r[3])) == (NOTIFICATION_OTHER, IMPORTANT_MOST_RECENT) for r in phases),
-           "each of kind Other, processed as ImportantMostRecent")
+    expect(all((int(r[2]), int(r[3])) == (NOTIFICATION_OTHER, PROCESSING_ALL) for r in phases),
+           "each of kind Other, processed as All")
     expect(all(r[5] == r[6] for r in phases), "each from an element named by its text")
     expect(not any(re.search(r"\d", r[6]) for r in notifications), "no countdown numbers")
 
     # As Orca hears the focused button's new name: a name change, or a
-    # notification from the button itself.
+    # notification from the button itself that no later one can cut off
+    # (processed as All).
     def caption_heard(records, caption):
         return any(r[1] == "property" and int(r[2]) == NAME_PROPERTY and r[3] == "Form1.Button1" and r[5] == caption
-                   or r[1] == "notification" and r[4] == "Form1.Button1" and r[6] == caption for r in records)
+                   or r[1] == "notification" and r[4] == "Form1.Button1" and r[6] == caption
+                   and int(r[3]) == PROCESSING_ALL for r in records)
     expect(caption_heard(cycle[start:stop], "СТОП"), "the button's new caption СТОП is heard")
     expect(caption_heard(cycle[stop:], "СТАРТ"), "the button's new caption СТАРТ is heard")
 

@@ -174,6 +174,8 @@ std::wstring shown(const VARIANT& value)
         return value.bstrVal ? std::wstring(value.bstrVal, SysStringLen(value.bstrVal)) : std::wstring();
     case VT_I4:
         return std::to_wstring(value.lVal);
+    case VT_INT:
+        return std::to_wstring(value.intVal);
     case VT_BOOL:
         return value.boolVal ? L"1" : L"0";
     case VT_EMPTY:

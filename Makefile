@@ -77,6 +77,8 @@ package:
 # built; it is named where it is now, so that the cache can move.
 WINDOWS_CONFIGURE = qt=$$(tools/build-qt-windows) && cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=Release -DLURVIK_WERROR=ON \
 	-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake -DQT_CHAINLOAD_TOOLCHAIN_FILE=$$qt/mingw-w64.cmake
+# The pictures in docs/ of each Windows and scheme.
+WINDOWS_PICTURES = 10-light 10-dark 11-light 11-dark
 WINDOWS_GOALS = windows test-windows screenshot-windows bench-windows release-files-windows
 
 ifneq ($(shell . /etc/os-release && echo $$VERSION_CODENAME),trixie)
@@ -103,7 +105,9 @@ screenshot-windows:
 	tools/install-deps build windows test-windows screenshot
 	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows -DBUILD_TESTING=OFF
 	cmake --build $(BUILD)-windows --target lurvik
-	tools/screenshot $(BUILD)-windows/lurvik.exe docs/main-window-windows.png
+	for picture in $(WINDOWS_PICTURES); do \
+	    tools/screenshot $(BUILD)-windows/lurvik.exe docs/main-window-windows-$$picture.png $$(echo $$picture | tr - ' ') || exit; \
+	done
 
 # Start-up and timing of lurvik.exe under wine, against the floor built the same way.
 bench-windows:

@@ -1,6 +1,7 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "AboutWindow.h"
 
+#include "DesignedColours.h"
 #include "DesignedFont.h"
 #include "LinkLabel.h"
 #include "Settings.h"
@@ -31,6 +32,7 @@ void AboutWindow::showEvent(QShowEvent* event)
     // paint need not wait for a window nobody has asked for yet.
     if (!fitted_) {
         lurvik::applyDesignedFonts(this);
+        lurvik::applyDesignedColours(this);
         fitted_ = true;
     }
     QWidget::showEvent(event);

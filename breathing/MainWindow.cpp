@@ -1,6 +1,7 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "MainWindow.h"
 
+#include "DesignedColours.h"
 #include "DesignedFont.h"
 #include "Handlers.h"
 #include "ui_MainWindow.h"
@@ -36,6 +37,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     move(LURVIK_LAYOUT_X, LURVIK_LAYOUT_Y);
     lurvik::applyDesignedFonts(this);
+    lurvik::applyDesignedColours(this);
 
     // Named as in the window's layout, Timer1 to Timer4 and Timer5.
     for (std::size_t phase = 0; phase < lurvik::PhaseCount; ++phase) {

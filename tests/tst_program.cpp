@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QColorSpace>
 #include <QIcon>
+#include <QOperatingSystemVersion>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,6 +20,7 @@ private slots:
     void namesTheApplication();
     void windowIconIsTheDesign_data();
     void windowIconIsTheDesign();
+    void drawnInTheSystemsOwnStyle();
 };
 
 void TestProgram::initTestCase()
@@ -53,6 +57,20 @@ void TestProgram::windowIconIsTheDesign()
     // The 16 x 16 file names a gamma; the window system is given the pixels alone.
     drawn.setColorSpace(QColorSpace());
     QCOMPARE(shown, drawn);
+}
+
+// On Windows, the style Windows' own programs have: Windows 11's, which
+// follows its light or dark scheme, or before it Windows 10's.
+void TestProgram::drawnInTheSystemsOwnStyle()
+{
+#ifdef Q_OS_WIN
+    const QStringList linked = QStyleFactory::keys();
+    QVERIFY2(linked.contains(u"windows11"_s) && linked.contains(u"windowsvista"_s), qPrintable(linked.join(u", "_s)));
+    const bool windows11 = QOperatingSystemVersion::current() >= QOperatingSystemVersion::Windows11;
+    QCOMPARE(QApplication::style()->name(), windows11 ? u"windows11"_s : u"windowsvista"_s);
+#else
+    QSKIP("Windows' styles are Windows' own");
+#endif
 }
 
 QTEST_MAIN(TestProgram)

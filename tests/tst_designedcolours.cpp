@@ -1,0 +1,203 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "DesignedColours.h"
+#include "Program.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleHints>
+#include <QTest>
+
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+using lurvik::contrastRatio;
+using lurvik::readableOn;
+
+namespace {
+
+constexpr double Readable = 4.5;
+
+QPalette windowPalette(const QColor& window)
+{
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::Button, window);
+    }
+    return palette;
+}
+
+// What the style draws: the colour it fills the control with most, and the
+// one of its text that stands out from that the most.
+struct Drawn {
+    QColor background;
+    QColor text;
+};
+
+[[maybe_unused]] Drawn drawn(QWidget* control)
+{
+    const QImage image = control->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QColor background = std::max_element(counts.begin(), counts.end(), [](const auto& one, const auto& other) {
+                                  return one.second < other.second;
+                              })->first;
+    QColor text = background;
+    for (const auto& [pixel, count] : counts)
+        if (contrastRatio(QColor(pixel), background) > contrastRatio(text, background))
+            text = QColor(pixel);
+    return {background, text};
+}
+
+} // namespace
+
+class TestDesignedColours : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readableOnItsBackground_data();
+    void readableOnItsBackground();
+    void windowFollowsTheApplicationsPalette();
+    void everyTextReadsOnEveryStyleAndScheme_data();
+    void everyTextReadsOnEveryStyleAndScheme();
+};
+
+void TestDesignedColours::initTestCase()
+{
+    initializeApplication();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestDesignedColours::readableOnItsBackground_data()
+{
+    QTest::addColumn<QColor>("designed");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("asDesigned");
+
+    // Windows' light window and button face; Windows 11's dark window and button; black.
+    QTest::newRow("the red on a light window") << QColor(Qt::red) << QColor(0xf0f0f0) << true;
+    QTest::newRow("the blue on a light button") << QColor(Qt::blue) << QColor(0xfbfbfb) << true;
+    QTest::newRow("the red on a dark window") << QColor(Qt::red) << QColor(0x202020) << false;
+    QTest::newRow("the blue on a dark button") << QColor(Qt::blue) << QColor(0x2d2d2d) << false;
+    QTest::newRow("the blue on black") << QColor(Qt::blue) << QColor(Qt::black) << false;
+    QTest::newRow("a light red that reads on black") << QColor(0xff8080) << QColor(Qt::black) << true;
+}
+
+void TestDesignedColours::readableOnItsBackground()
+{
+    QFETCH(QColor, designed);
+    QFETCH(QColor, background);
+    QFETCH(bool, asDesigned);
+    const QColor readable = readableOn(designed, background);
+    if (asDesigned) {
+        QCOMPARE(readable, designed);
+        return;
+    }
+    QVERIFY2(contrastRatio(readable, background) >= Readable, qPrintable(readable.name()));
+    QCOMPARE(readable.hslHue(), designed.hslHue());
+    QCOMPARE(readable.hslSaturation(), designed.hslSaturation());
+    // Lightened just enough: a step less does not read.
+    QColor stepLess = readable.toHsl();
+    stepLess.setHsl(stepLess.hslHue(), stepLess.hslSaturation(), stepLess.lightness() - 1);
+    QVERIFY2(contrastRatio(stepLess, background) < Readable, qPrintable(readable.name()));
+}
+
+// As a switch between the system's light and dark schemes does.
+void TestDesignedColours::windowFollowsTheApplicationsPalette()
+{
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    QApplication::setPalette(windowPalette(QColor(0xf0f0f0)));
+    QWidget window;
+    auto* label = new QLabel(u"---"_s, &window);
+    QPalette red = label->palette();
+    red.setColor(QPalette::Active, QPalette::WindowText, Qt::red);
+    red.setColor(QPalette::Inactive, QPalette::WindowText, Qt::red);
+    label->setPalette(red);
+    auto* plain = new QLabel(u"---"_s, &window);
+    lurvik::applyDesignedColours(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::red));
+
+    // Qt posts the news to the windows.
+    QApplication::setPalette(windowPalette(QColor(0x202020)));
+    QCoreApplication::sendPostedEvents();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor shown = label->palette().color(group, QPalette::WindowText);
+        QVERIFY2(contrastRatio(shown, QColor(0x202020)) >= Readable, qPrintable(shown.name()));
+        QCOMPARE(shown.hslHue(), 0);
+    }
+    // What the layout left to the palette stays the palette's.
+    QCOMPARE(plain->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+
+    QApplication::setPalette(windowPalette(QColor(0xf0f0f0)));
+    QCoreApplication::sendPostedEvents();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        QCOMPARE(label->palette().color(group, QPalette::WindowText), QColor(Qt::red));
+}
+
+void TestDesignedColours::everyTextReadsOnEveryStyleAndScheme_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("dark");
+
+    for (const QString& style : QStyleFactory::keys()) {
+        QTest::addRow("%s, light", qPrintable(style)) << style << false;
+        QTest::addRow("%s, dark", qPrintable(style)) << style << true;
+    }
+}
+
+// Every text of both windows as the style draws it, measured: it reads at
+// 4.5:1, or, where the layout gives a colour and the background is light,
+// it is drawn in the colour designed for it.
+void TestDesignedColours::everyTextReadsOnEveryStyleAndScheme()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt asks for a colour scheme from 6.8 on");
+#else
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    const Qt::ColorScheme scheme = dark ? Qt::ColorScheme::Dark : Qt::ColorScheme::Light;
+    QApplication::setStyle(style);
+    QGuiApplication::styleHints()->setColorScheme(scheme);
+    const auto restore = qScopeGuard([] { QGuiApplication::styleHints()->unsetColorScheme(); });
+    if (QGuiApplication::styleHints()->colorScheme() != scheme)
+        QSKIP("this system gives no such scheme");
+    Program program;
+    program.mainWindow.show();
+    program.aboutWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.aboutWindow));
+    QList<QWidget*> texts;
+    for (QWidget* window : {static_cast<QWidget*>(&program.mainWindow), static_cast<QWidget*>(&program.aboutWindow)})
+        for (QWidget* control : window->findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(control) || qobject_cast<QPushButton*>(control)
+                || qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
+                texts << control;
+    for (QWidget* control : texts) {
+        const Drawn shown = drawn(control);
+        const double contrast = contrastRatio(shown.text, shown.background);
+        const QPalette::ColorRole role = control->foregroundRole();
+        const bool designedColour = control->palette().isBrushSet(QPalette::Active, role);
+        qInfo("%s: %s on %s, %.2f:1", qPrintable(control->objectName()), qPrintable(shown.text.name()),
+              qPrintable(shown.background.name()), contrast);
+        const bool lightBackground =
+            contrastRatio(shown.background, Qt::white) < contrastRatio(shown.background, Qt::black);
+        if (designedColour && lightBackground)
+            QCOMPARE(shown.text, control->palette().color(QPalette::Active, role));
+        else
+            QVERIFY2(contrast >= Readable, qPrintable(control->objectName()));
+    }
+#endif
+}
+
+QTEST_MAIN(TestDesignedColours)
+#include "tst_designedcolours.moc"

@@ -85,7 +85,7 @@ ifneq ($(shell . /etc/os-release && echo $$VERSION_CODENAME),trixie)
 # The Windows side is built and tested with Debian 13's toolchain; elsewhere,
 # in a Debian 13 system of its own.
 $(WINDOWS_GOALS):
-	tools/on-debian-13 $(MAKE) $@ BUILD=$(BUILD)
+	tools/on-debian-13 $(MAKE) $@ BUILD=$(BUILD) OTHER_BUILD=$(OTHER_BUILD)
 else
 windows:
 	tools/install-deps build windows
@@ -109,12 +109,13 @@ screenshot-windows:
 	    tools/screenshot $(BUILD)-windows/lurvik.exe docs/main-window-windows-$$picture.png $$(echo $$picture | tr - ' ') || exit; \
 	done
 
-# Start-up and timing of lurvik.exe under wine, against the floor built the same way.
+# Size, start-up and timing of lurvik.exe under wine, against the floor built
+# the same way; OTHER_BUILD, another such build folder, beside them.
 bench-windows:
 	tools/install-deps build windows test-windows
 	$(WINDOWS_CONFIGURE) -B $(BUILD)-windows-bench -DBUILD_TESTING=OFF -DLURVIK_BENCH=ON
-	cmake --build $(BUILD)-windows-bench --target lurvik_bench startup_floor
-	bench/measure-windows $(BUILD)-windows-bench
+	cmake --build $(BUILD)-windows-bench --target lurvik lurvik_bench startup_floor
+	bench/measure-windows $(BUILD)-windows-bench $(OTHER_BUILD)
 
 release-files-windows: windows
 	rm -rf $(BUILD)-files

@@ -2,7 +2,7 @@
 //
 // Measures the real program: its windows, Qt timers and event loop.
 //   lurvik_bench timing SECONDS_PER_PHASE RUN_SECONDS
-//   lurvik_bench startup RUNS
+//   lurvik_bench startup RUNS [OTHER_LURVIK_BENCH...]
 //   lurvik_bench run SECONDS_PER_PHASE RUN_SECONDS
 //   lurvik_bench floor SECONDS_PER_PHASE RUN_SECONDS
 //   lurvik_bench failing RUN_SECONDS
@@ -252,9 +252,10 @@ double median(std::vector<double> values)
 }
 
 // Lurvik against the floor of any window that shows text (one label and one
-// button) and an empty one, run in turn so that the machine's drift touches
-// all three alike.
-int startup(int runs)
+// button) and an empty one, and against other builds of itself (another
+// lurvik_bench each), run in turn so that the machine's drift touches all
+// alike.
+int startup(int runs, const QStringList& others)
 {
     const QString self = QCoreApplication::applicationFilePath();
     // Beside this one, with the same ending (".exe" on Windows).
@@ -262,27 +263,35 @@ int startup(int runs)
     if (self.endsWith(u".exe"_s))
         floor += u".exe"_s;
     Started lurvik, labelAndButton, empty;
+    std::vector<Started> otherBuilds(static_cast<std::size_t>(others.size()));
     for (int i = 0; i < runs; ++i) {
         if (!startOnce(self, {u"first-paint"_s}, lurvik) || !startOnce(floor, {u"label-and-button"_s}, labelAndButton)
             || !startOnce(floor, {u"empty"_s}, empty))
             return 1;
+        for (std::size_t other = 0; other < otherBuilds.size(); ++other)
+            if (!startOnce(others[static_cast<qsizetype>(other)], {u"first-paint"_s}, otherBuilds[other]))
+                return 1;
     }
     std::printf("startup on %s: from start to the main window's first map and first paint, %d alternating runs each\n",
                 qPrintable(QGuiApplication::platformName()), runs);
-    const auto row = [](const char* what, const Started& s) {
-        std::printf("  %-34s map %8.2f ms  paint %8.2f ms  peak resident %6.1f MiB  (medians)\n", what,
+    const auto row = [](const QString& what, const Started& s) {
+        std::printf("  %-34s map %8.2f ms  paint %8.2f ms  peak resident %6.1f MiB  (medians)\n", qPrintable(what),
                     median(s.mapped), median(s.painted), median(s.peakMiB));
     };
-    row("Lurvik", lurvik);
-    row("floor: one label and one button", labelAndButton);
-    row("an empty window", empty);
-    std::printf("  %-34s map %.3f x  paint %.3f x  peak resident %+.1f MiB\n", "Lurvik against the floor",
-                median(lurvik.mapped) / median(labelAndButton.mapped),
-                median(lurvik.painted) / median(labelAndButton.painted),
-                median(lurvik.peakMiB) - median(labelAndButton.peakMiB));
-    std::printf("  %-34s map %.3f x  paint %.3f x  peak resident %+.1f MiB\n", "Lurvik against the empty window",
-                median(lurvik.mapped) / median(empty.mapped), median(lurvik.painted) / median(empty.painted),
-                median(lurvik.peakMiB) - median(empty.peakMiB));
+    const auto ratio = [&lurvik](const QString& what, const Started& s) {
+        std::printf("  %-34s map %.3f x  paint %.3f x  peak resident %+.1f MiB\n", qPrintable(what),
+                    median(lurvik.mapped) / median(s.mapped), median(lurvik.painted) / median(s.painted),
+                    median(lurvik.peakMiB) - median(s.peakMiB));
+    };
+    row(u"Lurvik"_s, lurvik);
+    row(u"floor: one label and one button"_s, labelAndButton);
+    row(u"an empty window"_s, empty);
+    for (std::size_t other = 0; other < otherBuilds.size(); ++other)
+        row(u"Lurvik, "_s + others[static_cast<qsizetype>(other)], otherBuilds[other]);
+    ratio(u"Lurvik against the floor"_s, labelAndButton);
+    ratio(u"Lurvik against the empty window"_s, empty);
+    for (std::size_t other = 0; other < otherBuilds.size(); ++other)
+        ratio(u"Lurvik against the other build "_s + QString::number(other + 1), otherBuilds[other]);
     return 0;
 }
 
@@ -292,8 +301,12 @@ int main(int argc, char* argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "";
     QApplication application(argc, argv);
-    if (mode == "startup" && argc == 3)
-        return startup(std::atoi(argv[2]));
+    if (mode == "startup" && argc >= 3) {
+        QStringList others;
+        for (int other = 3; other < argc; ++other)
+            others << QString::fromLocal8Bit(argv[other]);
+        return startup(std::atoi(argv[2]), others);
+    }
     if (mode == "first-paint")
         return firstPaint();
     initializeApplication();
@@ -307,7 +320,7 @@ int main(int argc, char* argv[])
         return failing(std::atof(argv[2]));
     std::fprintf(stderr,
                  "usage: %s timing|run|floor SECONDS_PER_PHASE RUN_SECONDS | failing RUN_SECONDS"
-                 " | startup RUNS\n",
+                 " | startup RUNS [OTHER_LURVIK_BENCH...]\n",
                  argv[0]);
     return 2;
 }

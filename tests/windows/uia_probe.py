@@ -33,8 +33,8 @@ NAME_PROPERTY = 30005
 NOTIFICATION_OTHER = 4
 # Processed as "All": each one heard, after those raised before it.
 PROCESSING_ALL = 2
-# How long the probe listens to 1-second phases after START: four phases and the next one's start.
-LISTENED = 4.5
+# How long the probe listens to 1-second phases after START: two cycles and the next one's start.
+LISTENED = 8.5
 
 
 def expect(condition, what):
@@ -166,10 +166,10 @@ try:
     pressed = float(cycle[start][0])
     notifications = [r for r in cycle[start:stop] if r[1] == "notification"]
     for r in notifications:
-        print(f"uia: notification {r[6]!r} from {r[4]} {(float(r[0]) - pressed) / 1000:.3f} s after START")
+        print(f"uia: notification {r[6]!r} from {r[4]}, processing {r[3]}, {(float(r[0]) - pressed) / 1000:.3f} s after START")
     phases = [r for r in notifications
               if r[4] == "Form1.PhaseAnnouncement" and (float(r[0]) - pressed) / 1000 < LISTENED]
-    expect([r[6] for r in phases] == PHASES + PHASES[:1],
+    expect([r[6] for r in phases] == 2 * PHASES + PHASES[:1],
            f"one notification a phase, naming it, in cycle order ({[r[6] for r in phases]})")
     expect(all(k <= (float(r[0]) - pressed) / 1000 - CLICK_DELAY < k + PROMPT for k, r in enumerate(phases)),
            f"each within {PROMPT} s of its phase's start")

@@ -9,7 +9,9 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=None -DLURVIK_WERROR=ON
 # flags of debian/buildflags.mk, which cmake takes from the environment when
 # it first configures a build folder. The preprocessor's go in with the
 # compiler's, as debhelper does.
-WITH_PACKAGE_FLAGS = eval "$$($(MAKE) -s --no-print-directory -f debian/buildflags.mk)" && CXXFLAGS="$$CPPFLAGS $$CXXFLAGS"
+# A failure to print them stops the build, which would go on without them.
+WITH_PACKAGE_FLAGS = flags=$$($(MAKE) -s --no-print-directory -f debian/buildflags.mk) && eval "$$flags" \
+	&& CXXFLAGS="$$CPPFLAGS $$CXXFLAGS"
 FUZZ_SECONDS ?= 300
 CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 # The program alone, without the tests and the tools they need.
@@ -66,7 +68,9 @@ package:
 	tools/install-deps build
 	rm -rf $(BUILD)-release
 	mkdir -p $(BUILD)-release/lurvik
-	tar -c --exclude-vcs --exclude='./build*' --exclude=./release . | tar -x -C $(BUILD)-release/lurvik
+	tar -c -f $(BUILD)-release/source.tar --exclude-vcs --exclude='./build*' --exclude='./$(BUILD)*' --exclude=./release .
+	tar -x -f $(BUILD)-release/source.tar -C $(BUILD)-release/lurvik
+	rm $(BUILD)-release/source.tar
 	cd $(BUILD)-release/lurvik && dpkg-buildpackage -us -uc -J$$(nproc)
 	tools/install-deps package
 	lintian --fail-on error,warning $(BUILD)-release/lurvik_*.changes

@@ -48,6 +48,12 @@ void BreathingCycle::stop()
     state_.running = false;
 }
 
+void BreathingCycle::timerFailed()
+{
+    if (state_.running)
+        stop();
+}
+
 void BreathingCycle::beginPhase(std::size_t phase)
 {
     // Read once for the length and the count: setting a stopped timer's

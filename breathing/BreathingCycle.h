@@ -62,6 +62,9 @@ public:
     void endPhase(std::size_t phase);
     // The display timer's tick, once a second.
     void showCountdown();
+    // A timer of the run's that the system could not keep going: the run
+    // ends as STOP ends it, so that the window does not say it goes on.
+    void timerFailed();
 
     const CycleState& state() const { return state_; }
 

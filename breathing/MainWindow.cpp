@@ -44,11 +44,13 @@ MainWindow::MainWindow(QWidget* parent)
         phaseTimers_[phase].setParent(this);
         phaseTimers_[phase].setObjectName(QStringLiteral("Timer%1").arg(phase + 1));
         phaseTimers_[phase].setOnTimer([this, phase] { cycle_.endPhase(phase); });
+        phaseTimers_[phase].setOnFailure([this] { cycle_.timerFailed(); });
     }
     displayTimer_.setParent(this);
     displayTimer_.setObjectName(QStringLiteral("Timer5"));
     displayTimer_.setInterval(lurvik::DisplayInterval);
     displayTimer_.setOnTimer([this] { cycle_.showCountdown(); });
+    displayTimer_.setOnFailure([this] { cycle_.timerFailed(); });
 
     lurvik::onClick(ui_->Button1, this, [this] { cycle_.startOrStop(); });
     lurvik::onClick(ui_->Button2, this, [this] { emit aboutRequested(); });

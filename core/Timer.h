@@ -12,7 +12,9 @@ namespace lurvik {
 // an interval of 0 means it never ticks. Enabling a stopped timer starts a
 // fresh period, enabling a running one changes nothing. Changing the interval
 // of a running timer restarts its period; setting the same value does not.
-// A handler that throws is reported and the timer keeps running.
+// A handler that throws is reported and the timer keeps running. A timer that
+// the system can no longer keep going (it has no timer left to give) stops,
+// as if disabled; once that has been reported, its failure handler runs.
 class Timer {
 public:
     using Handler = std::function<void()>;
@@ -26,6 +28,7 @@ public:
     // Throws lurvik::Error when the system has no timer left to give.
     virtual void setEnabled(bool enabled) = 0;
     virtual void setOnTimer(Handler handler) = 0;
+    virtual void setOnFailure(Handler handler) = 0;
 };
 
 } // namespace lurvik

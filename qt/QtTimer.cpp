@@ -74,4 +74,12 @@ void QtTimer::tick(Clock::time_point instant)
     runHandler(handler, instant);
 }
 
+void QtTimer::fail()
+{
+    enabled_ = false;
+    const Handler handler = onFailure_;
+    if (handler)
+        runHandler(handler, HandlerInstant::now());
+}
+
 } // namespace lurvik

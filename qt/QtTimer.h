@@ -35,6 +35,7 @@ public:
     bool enabled() const override { return enabled_; }
     void setEnabled(bool enabled) override;
     void setOnTimer(Handler handler) override;
+    void setOnFailure(Handler handler) override { onFailure_ = std::move(handler); }
 
 #ifdef LURVIK_BENCH_SEAMS
     // Benchmark builds only: called with the time of every tick, before its handler.
@@ -51,11 +52,14 @@ private:
     }
     void restartPeriod();
     void tick(Clock::time_point instant);
+    // The schedule could not keep it going.
+    void fail();
 
     std::shared_ptr<TimerSchedule> schedule_;
     std::uint32_t interval_ = DefaultInterval;
     bool enabled_ = false;
     Handler onTimer_;
+    Handler onFailure_;
     Clock::time_point due_;
     std::uint64_t startOrder_ = 0;
 };

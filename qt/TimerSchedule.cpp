@@ -5,7 +5,7 @@
 #include "Handlers.h"
 #include "QtTimer.h"
 
-#include <QTimer>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -37,6 +37,7 @@ void TimerSchedule::start(QtTimer& timer)
         arm();
     } catch (const Error&) {
         stop(timer);
+        startFailed_ = true;
         throw;
     }
 }
@@ -91,6 +92,7 @@ void TimerSchedule::wake()
     // timers must not keep the event loop here.
     const auto rang = Alarm::Clock::now();
     armedFor_.reset();
+    startFailed_ = false;
     std::optional<Error> failure;
     while (QtTimer* timer = next()) {
         if (timer->due_ > rang)
@@ -111,22 +113,28 @@ void TimerSchedule::wake()
     if (!failure)
         return;
     // Reported with no timer in hand: the error box runs an event loop of its
-    // own, in which any timer may go.
-    reportFailure(*failure);
-    retryArming();
+    // own, in which any timer may go. A handler whose timer could not start
+    // has reported the same already.
+    if (!startFailed_)
+        reportFailure(*failure);
+    if (armingFailure())
+        failAll();
 }
 
-// Nothing else would arm the alarm again. Until it can be, the timers stay
-// on, as the window says they are, and the ticks missed meanwhile come as one;
-// the failure has been reported once.
-void TimerSchedule::retryArming()
+// What the system could not arm then it will not arm a moment later (a timer
+// it has none of to give, a descriptor gone bad), and a retry would need a
+// timer itself: the timers stop, and whatever runs them hears of it, rather
+// than stand still while the window says they run.
+void TimerSchedule::failAll()
 {
-    if (!armingFailure())
-        return;
-    QTimer::singleShot(RetryInterval, [schedule = weak_from_this()] {
-        if (const std::shared_ptr<TimerSchedule> kept = schedule.lock())
-            kept->retryArming();
-    });
+    std::vector<QPointer<QtTimer>> failed(running_.begin(), running_.end());
+    running_.clear();
+    armedFor_.reset();
+    alarm_->silence();
+    // A failure handler may destroy other timers, the window that owns them say.
+    for (const QPointer<QtTimer>& timer : failed)
+        if (timer)
+            timer->fail();
 }
 
 } // namespace lurvik

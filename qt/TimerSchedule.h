@@ -19,12 +19,10 @@ class QtTimer;
 // under way, so a handler may destroy its own timer or the last one; with no
 // timer left it goes, so it never outlasts the application's event loop.
 // When the alarm cannot be armed again after a wake-up, that is reported once
-// its ticks are over, and armed again after the report; failing that too, it
-// is tried again every RetryInterval until it can be.
+// its ticks are over, and armed again after the report; failing that too, the
+// timers cannot go on: every one of them stops and is told so.
 class TimerSchedule : public std::enable_shared_from_this<TimerSchedule> {
 public:
-    static constexpr int RetryInterval = 100; // milliseconds
-
     static std::shared_ptr<TimerSchedule> shared();
 
     // Throws lurvik::Error, with the timer stopped, when the system has no
@@ -39,12 +37,14 @@ private:
     // Arms the alarm; says what failed, if it could not.
     std::optional<Error> armingFailure();
     void wake();
-    void retryArming();
+    void failAll();
 
     std::unique_ptr<Alarm> alarm_;
     std::vector<QtTimer*> running_;
     std::uint64_t starts_ = 0;
     std::optional<Alarm::Clock::time_point> armedFor_;
+    // A timer that a handler of this wake-up started could not be.
+    bool startFailed_ = false;
 };
 
 } // namespace lurvik

@@ -1,9 +1,14 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
 #include "Alarm.h"
+#include "AlarmFailure.h"
+#include "Errors.h"
 
 #include <QTest>
 
+#include <thread>
+
 using namespace std::chrono_literals;
+using namespace Qt::Literals::StringLiterals;
 
 // The system's own alarm, the one the timers share.
 class TestAlarm : public QObject {
@@ -13,6 +18,7 @@ private slots:
     void ringsOnceAtItsMoment_data();
     void ringsOnceAtItsMoment();
     void silencedAlarmStaysQuiet();
+    void failureToArmIsThrown();
 };
 
 void TestAlarm::ringsOnceAtItsMoment_data()
@@ -44,6 +50,32 @@ void TestAlarm::silencedAlarmStaysQuiet()
     alarm->silence();
     QTest::qWait(150);
     QCOMPARE(rings, 0);
+}
+
+// As the timers' schedule counts on: an alarm the system cannot arm says so.
+void TestAlarm::failureToArmIsThrown()
+{
+    const auto soon = [] { return lurvik::Alarm::Clock::now() + 50ms; };
+    if (lurvik::testing::makeSystemAlarmsFail(true)) {
+        const auto alarm = lurvik::makeAlarm([] {});
+        QVERIFY_THROWS_EXCEPTION(lurvik::Error, alarm->ringAt(soon()));
+        lurvik::testing::makeSystemAlarmsFail(false);
+        alarm->ringAt(soon());
+        return;
+    }
+    // Where the system's timers cannot be made to fail (Windows), a thread
+    // with no event loop gets none: QTimer has no timer to start there.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QObject::startTimer"_s));
+    bool thrown = false;
+    std::thread([&thrown, &soon] {
+        const auto alarm = lurvik::makeAlarm([] {});
+        try {
+            alarm->ringAt(soon());
+        } catch (const lurvik::Error&) {
+            thrown = true;
+        }
+    }).join();
+    QVERIFY(thrown);
 }
 
 QTEST_MAIN(TestAlarm)

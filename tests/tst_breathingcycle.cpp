@@ -73,6 +73,8 @@ struct Rig {
         for (std::size_t phase = 0; phase < lurvik::PhaseCount; ++phase)
             timers[phase].setOnTimer([this, phase] { cycle.endPhase(phase); });
         timers[4].setOnTimer([this] { cycle.showCountdown(); });
+        for (SimulatedTimer& timer : timers)
+            timer.setOnFailure([this] { cycle.timerFailed(); });
     }
 
     void press()
@@ -123,6 +125,7 @@ private slots:
     void startWithUnconvertibleField();
     void lengthsAreReadWhenAPhaseBegins();
     void failedPhaseChangeRetriesOnePeriodLater();
+    void runEndsWhenItsTimersCannotGoOn();
     void thousandsOfCyclesKeepExactBoundaries();
     void everyFieldTextConvertsOrIsReported();
     void twoDayRunKeepsItsBoundariesAndMemory();
@@ -359,6 +362,30 @@ void TestBreathingCycle::failedPhaseChangeRetriesOnePeriodLater()
     QVERIFY(rig.timers[1].enabled());
     // The hold is announced when it begins, not when it failed to.
     QCOMPARE(rig.announcements.heard, (QStringList{u"0 Глубокий вдох"_s, u"20000 Задержка дыхания"_s}));
+}
+
+// As when the system has no timer left to give them, in the middle of a run:
+// the window says the run is over, as STOP leaves it, and a START begins anew.
+void TestBreathingCycle::runEndsWhenItsTimersCannotGoOn()
+{
+    Rig rig;
+    rig.press();
+    rig.at(41500);
+    rig.clock.failRunningTimers();
+    QCOMPARE(rig.button.caption, u"СТАРТ"_s);
+    QCOMPARE(rig.countdown.caption, u"---"_s);
+    QVERIFY(!rig.cycle.state().running);
+    for (const SimulatedTimer& timer : rig.timers)
+        QVERIFY(!timer.enabled());
+    rig.at(60000);
+    QCOMPARE(rig.countdown.caption, u"---"_s);
+    QCOMPARE(rig.cycles.caption, u"количество повторений 1"_s);
+    QVERIFY(rig.reports().isEmpty());
+
+    rig.press();
+    QCOMPARE(rig.button.caption, u"СТОП"_s);
+    rig.at(61000);
+    QCOMPARE(rig.countdown.caption, u"Глубокий вдох 10"_s);
 }
 
 void TestBreathingCycle::thousandsOfCyclesKeepExactBoundaries()

@@ -1,6 +1,8 @@
 // Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "AlarmFailure.h"
 #include "DesignedFamily.h"
 #include "DesignedFont.h"
+#include "Handlers.h"
 #include "MainWindow.h"
 #include "MaskedField.h"
 #include "PhaseLengths.h"
@@ -66,6 +68,7 @@ private slots:
     void fieldsAreNamedByTheirPhase();
     void fontsScaleWithTheScreen();
     void realTimeCycleWithOneSecondPhases();
+    void runEndsWhenTheAlarmCannotBeArmed();
 };
 
 void TestMainWindow::initTestCase()
@@ -319,6 +322,46 @@ void TestMainWindow::realTimeCycleWithOneSecondPhases()
     QCOMPARE(button->text(), u"СТАРТ"_s);
     QCOMPARE(countdown->text(), u"---"_s);
     QCOMPARE(cycles->text(), u"количество повторений 1"_s);
+}
+
+// The system's own alarm failing from the middle of a run on: once that is
+// reported, the window shows the run over, as STOP does, and nothing is
+// tried again behind it.
+void TestMainWindow::runEndsWhenTheAlarmCannotBeArmed()
+{
+    MainWindow form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    setPhaseLengths(form, 1);
+    auto* button = form.findChild<QPushButton*>(u"Button1"_s);
+    const auto* countdown = form.findChild<QLabel*>(u"Label5"_s);
+    QStringList reports;
+    QString buttonWhenReported;
+    lurvik::setErrorSink([&](const std::exception& failure) {
+        reports << QString::fromUtf8(failure.what());
+        buttonWhenReported = button->text();
+    });
+    const auto restore = qScopeGuard([] {
+        lurvik::testing::makeSystemAlarmsFail(false);
+        lurvik::setErrorSink(nullptr);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    COMPARE_SOON(countdown->text(), u"Глубокий вдох 1"_s, Late);
+    if (!lurvik::testing::makeSystemAlarmsFail(true))
+        QSKIP("this system's alarm cannot be made to fail from inside the program");
+    VERIFY_SOON(!reports.isEmpty(), Late);
+    QCOMPARE(reports, QStringList{u"Not enough timers available"_s});
+    QCOMPARE(buttonWhenReported, u"СТОП"_s);
+    QCOMPARE(button->text(), u"СТАРТ"_s);
+    QCOMPARE(countdown->text(), u"---"_s);
+    for (const lurvik::QtTimer* timer : form.findChildren<lurvik::QtTimer*>())
+        QVERIFY2(!timer->enabled(), qPrintable(timer->objectName()));
+    QTest::qWait(300);
+    QCOMPARE(reports.size(), 1);
+
+    lurvik::testing::makeSystemAlarmsFail(false);
+    QTest::mouseClick(button, Qt::LeftButton);
+    COMPARE_SOON(countdown->text(), u"Глубокий вдох 1"_s, Late);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -81,35 +81,47 @@ void TestTimerSchedule::failureIsReportedOnceTheTicksAreOver()
 void TestTimerSchedule::alarmIsArmedAgainAfterTheReport_data()
 {
     QTest::addColumn<int>("failingArms");
-    QTest::addColumn<int>("leastTicks");
-    QTest::newRow("it can be armed after") << 1 << 4;
-    QTest::newRow("it can be armed a try later") << 2 << 3;
-    // Still on, as the window says, and the ticks stand still until it can be.
-    QTest::newRow("it cannot be armed for now") << 1000 << 1;
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("it can be armed after the report") << 1 << true;
+    // Stopped and told, not left on while nothing ticks.
+    QTest::newRow("it still cannot be armed after the report") << 2 << false;
+    QTest::newRow("it can never be armed again") << 1000 << false;
 }
 
 void TestTimerSchedule::alarmIsArmedAgainAfterTheReport()
 {
     QFETCH(int, failingArms);
-    QFETCH(int, leastTicks);
+    QFETCH(bool, goesOn);
     int ticks = 0;
     int reports = 0;
+    int failures = 0;
     lurvik::setErrorSink([&reports](const std::exception&) { ++reports; });
     const auto timer = countingTimer(ticks);
+    timer->setOnFailure([&failures, &timer] {
+        ++failures;
+        QVERIFY(!timer->enabled());
+    });
     timer->setEnabled(true);
     ScriptedAlarm::failingArms = failingArms;
     // Ticks due at 50, 100, ... 400 ms; checked half a period after the eighth.
     QTest::qWait(425);
     QCOMPARE(reports, 1);
-    QVERIFY(timer->enabled());
-    QVERIFY2(ticks >= leastTicks, qPrintable(QString::number(ticks)));
-    if (leastTicks == 1)
+    QCOMPARE(timer->enabled(), goesOn);
+    QCOMPARE(failures, goesOn ? 0 : 1);
+    if (goesOn)
+        QVERIFY2(ticks >= 4, qPrintable(QString::number(ticks)));
+    else
         QCOMPARE(ticks, 1);
-    // Once it can be armed, the ticks go on, with nothing more reported.
+    // Nothing more is tried or reported, and an enabled timer ticks again.
     ScriptedAlarm::failingArms = 0;
-    QTest::qWait(2 * lurvik::TimerSchedule::RetryInterval + 100);
-    QVERIFY2(ticks > leastTicks, qPrintable(QString::number(ticks)));
+    const int before = ticks;
+    QTest::qWait(200);
+    QCOMPARE(ticks > before, goesOn);
+    timer->setEnabled(true);
+    QTest::qWait(125);
+    QVERIFY2(ticks > before + (goesOn ? 3 : 0), qPrintable(QString::number(ticks)));
     QCOMPARE(reports, 1);
+    QCOMPARE(failures, goesOn ? 0 : 1);
 }
 
 QTEST_MAIN(TestTimerSchedule)

@@ -29,6 +29,22 @@ void SimulatedClock::runHandler(const Timer::Handler& handler)
     }
 }
 
+void SimulatedClock::failRunningTimers()
+{
+    std::vector<SimulatedTimer*> failed;
+    for (SimulatedTimer* timer : timers_) {
+        if (timer->ticking()) {
+            timer->enabled_ = false;
+            failed.push_back(timer);
+        }
+    }
+    for (SimulatedTimer* timer : failed) {
+        const Timer::Handler handler = timer->onFailure_;
+        if (handler)
+            runHandler(handler);
+    }
+}
+
 void SimulatedClock::remove(SimulatedTimer* timer)
 {
     timers_.erase(std::find(timers_.begin(), timers_.end(), timer));

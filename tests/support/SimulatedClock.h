@@ -22,6 +22,9 @@ public:
 
     // Runs a handler as the event loop does: a failure is recorded, not thrown.
     void runHandler(const Timer::Handler& handler);
+    // As a system that can no longer keep its timers going: every running
+    // timer stops, then hears of it.
+    void failRunningTimers();
     const std::vector<std::string>& reports() const { return reports_; }
 
 private:
@@ -48,6 +51,7 @@ public:
     bool enabled() const override { return enabled_; }
     void setEnabled(bool enabled) override;
     void setOnTimer(Handler handler) override;
+    void setOnFailure(Handler handler) override { onFailure_ = std::move(handler); }
 
 private:
     friend class SimulatedClock;
@@ -58,6 +62,7 @@ private:
     std::uint32_t interval_ = DefaultInterval;
     bool enabled_ = false;
     Handler onTimer_;
+    Handler onFailure_;
     std::int64_t due_ = 0;
     std::uint64_t startOrder_ = 0;
 };

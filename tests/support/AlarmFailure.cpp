@@ -1,0 +1,37 @@
+// Lurvik: a pacer for square breathing. SPDX-License-Identifier: MIT
+#include "AlarmFailure.h"
+
+#ifdef __linux__
+#include <dlfcn.h>
+#include <sys/timerfd.h>
+
+#include <cerrno>
+
+namespace {
+bool failing = false;
+}
+
+// The program calls this one, linked into it ahead of the C library's; a
+// disarming call still goes through.
+extern "C" int timerfd_settime(int fd, int flags, const itimerspec* value, itimerspec* old)
+{
+    using Real = int (*)(int, int, const itimerspec*, itimerspec*);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "timerfd_settime"));
+    if (failing && (value->it_value.tv_sec != 0 || value->it_value.tv_nsec != 0)) {
+        errno = EINVAL;
+        return -1;
+    }
+    return real(fd, flags, value, old);
+}
+
+bool lurvik::testing::makeSystemAlarmsFail(bool fail)
+{
+    failing = fail;
+    return true;
+}
+#else
+bool lurvik::testing::makeSystemAlarmsFail(bool)
+{
+    return false;
+}
+#endif

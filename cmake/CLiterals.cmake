@@ -20,9 +20,12 @@ function(lurvik_rc_literal out value)
 endfunction()
 
 # lurvik_nsis_literal(OUT VALUE): VALUE written as the inside of a quoted
-# string of an NSIS version key, where $\" is a quote and $\n a line break
-# (a $ alone stays as it is there: nothing runs to expand it).
+# string of an NSIS version key, which makensis reads as it compiles. Every $
+# is written as the character's code, ${U+24}, which makensis puts in as it
+# is: $$ stays two there, and a $ as typed would start a define (${...}) or
+# an escape ($\t). Then $\" is a quote and $\n a line break.
 function(lurvik_nsis_literal out value)
+    string(REPLACE "$" "\${U+24}" value "${value}")
     string(REPLACE "\"" "$\\\"" value "${value}")
     string(REPLACE "\n" "$\\n" value "${value}")
     set(${out} "${value}" PARENT_SCOPE)

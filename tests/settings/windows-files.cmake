@@ -4,7 +4,9 @@
 # Usage: cmake -DRC=WINDRES -DMAKENSIS=MAKENSIS -DBINARY=FOLDER -P windows-files.cmake
 set(top ${CMAKE_CURRENT_LIST_DIR}/../..)
 include(${top}/cmake/CLiterals.cmake)
-set(text "a \"quoted\" word, C:\\dir\\name, $INSTDIR, \\n as typed,\nand a second line")
+# NSIS would expand a define (${...}) as it compiles, and turn its own
+# escapes ($\t, $\n, $$) into what they stand for.
+set(text "a \"quoted\" word, C:\\dir\\name, $INSTDIR, \${NSIS_VERSION}, $\\t, $\\n, $$, \\n as typed,\nand a second line")
 file(REMOVE_RECURSE ${BINARY})
 file(MAKE_DIRECTORY ${BINARY}/staged)
 file(WRITE ${BINARY}/expected.txt "${text}")

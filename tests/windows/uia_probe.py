@@ -22,7 +22,7 @@ WINE_RUN = os.path.join(here, "..", "..", "tools", "wine-run")
 sys.path.insert(0, os.path.join(here, "..", "accessibility"))
 # No compiled copies left in the source tree.
 sys.dont_write_bytecode = True
-from cycle import CLICK_DELAY, PHASES, PROMPT  # noqa: E402
+from cycle import CLICK_DELAY, LENGTH_FIELDS, PHASES, PROMPT  # noqa: E402
 
 prefix, program, stand_in, command_exe, page, credit, email = sys.argv[1:]
 
@@ -129,18 +129,14 @@ try:
         "Form1": (WINDOW, "Lurvik", None),
         "Form1.Button1": (BUTTON, "СТАРТ", None),
         "Form1.Button2": (BUTTON, "Об авторе", None),
-        "Form1.MaskEdit1": (EDIT, " глубокий вдох", "10"),
-        "Form1.MaskEdit2": (EDIT, "Задержка дыхания", "10"),
-        "Form1.MaskEdit3": (EDIT, " полный выдох", "10"),
-        "Form1.MaskEdit4": (EDIT, "Задержка дыхания на выдохе", "10"),
         "Form1.Memo1": (EDIT, "Описание упражнения", None),
-        "Form1.Label1": (TEXT, " глубокий вдох", None),
-        "Form1.Label2": (TEXT, "Задержка дыхания", None),
-        "Form1.Label3": (TEXT, " полный выдох", None),
-        "Form1.Label4": (TEXT, "Задержка дыхания на выдохе", None),
         "Form1.Label5": (TEXT, "---", None),
         "Form1.Label6": (TEXT, "---", None),
     }
+    # Each length field named by its phase's label.
+    for phase, name in enumerate(LENGTH_FIELDS, start=1):
+        expected[f"Form1.MaskEdit{phase}"] = (EDIT, name, "10")
+        expected[f"Form1.Label{phase}"] = (TEXT, name, None)
     expect_controls(main, expected)
     expect(main["Form1.Memo1"][2].startswith("Программа - таймер для тренеровки дыхания.\\n"),
            "the instructions hold their text")

@@ -12,6 +12,8 @@ namespace lurvik {
 class Alarm {
 public:
     using Clock = std::chrono::steady_clock;
+    // Called with the moment it rang.
+    using Rung = std::function<void(Clock::time_point)>;
 
     virtual ~Alarm() = default;
 
@@ -21,6 +23,6 @@ public:
     virtual void silence() = 0;
 };
 
-std::unique_ptr<Alarm> makeAlarm(std::function<void()> rung);
+std::unique_ptr<Alarm> makeAlarm(Alarm::Rung rung);
 
 } // namespace lurvik

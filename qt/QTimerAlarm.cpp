@@ -15,11 +15,11 @@ namespace {
 // A precise single-shot QTimer, for systems without an absolute alarm.
 class QTimerAlarm final : public Alarm {
 public:
-    explicit QTimerAlarm(std::function<void()> rung)
+    explicit QTimerAlarm(Rung rung)
     {
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, std::move(rung));
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [rung = std::move(rung)] { rung(Clock::now()); });
     }
 
     void ringAt(Clock::time_point when) override
@@ -40,7 +40,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Alarm> makeAlarm(std::function<void()> rung)
+std::unique_ptr<Alarm> makeAlarm(Alarm::Rung rung)
 {
     return std::make_unique<QTimerAlarm>(std::move(rung));
 }

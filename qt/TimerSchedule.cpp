@@ -23,7 +23,7 @@ std::shared_ptr<TimerSchedule> TimerSchedule::shared()
 }
 
 TimerSchedule::TimerSchedule()
-    : alarm_(makeAlarm([this] { wake(); }))
+    : alarm_(makeAlarm([this](Alarm::Clock::time_point rang) { wake(rang); }))
 {
 }
 
@@ -85,12 +85,11 @@ std::optional<Error> TimerSchedule::armingFailure()
     return std::nullopt;
 }
 
-void TimerSchedule::wake()
+// Only ticks already due when the alarm rang: handlers slower than their
+// timers must not keep the event loop here.
+void TimerSchedule::wake(Alarm::Clock::time_point rang)
 {
     const std::shared_ptr<TimerSchedule> keep = shared_from_this();
-    // Only ticks already due when the alarm rang: handlers slower than their
-    // timers must not keep the event loop here.
-    const auto rang = Alarm::Clock::now();
     armedFor_.reset();
     startFailed_ = false;
     std::optional<Error> failure;

@@ -36,7 +36,7 @@ private:
     void arm();
     // Arms the alarm; says what failed, if it could not.
     std::optional<Error> armingFailure();
-    void wake();
+    void wake(Alarm::Clock::time_point rang);
     void failAll();
 
     std::unique_ptr<Alarm> alarm_;

@@ -16,7 +16,7 @@ namespace {
 // up to a millisecond and may oversleep 0.1 % of the wait.
 class TimerfdAlarm final : public Alarm {
 public:
-    explicit TimerfdAlarm(std::function<void()> rung)
+    explicit TimerfdAlarm(Rung rung)
         : fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
     {
         if (fd_ < 0)
@@ -25,7 +25,7 @@ public:
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this, rung = std::move(rung)] {
             std::uint64_t expirations = 0;
             if (read(fd_, &expirations, sizeof expirations) == sizeof expirations)
-                rung();
+                rung(Clock::now());
         });
     }
 
@@ -44,10 +44,9 @@ public:
         const auto wholeSeconds = std::chrono::floor<std::chrono::seconds>(sinceBoot);
         itimerspec ring{};
         ring.it_value.tv_sec = static_cast<time_t>(wholeSeconds.count());
+        // Never zero, which would disarm it: the monotonic clock counts from
+        // boot, long before any due time. A moment in the past rings at once.
         ring.it_value.tv_nsec = static_cast<long>(std::chrono::nanoseconds(sinceBoot - wholeSeconds).count());
-        // A zero time would disarm it; a moment in the past rings at once.
-        if (ring.it_value.tv_sec == 0 && ring.it_value.tv_nsec == 0)
-            ring.it_value.tv_nsec = 1;
         if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &ring, nullptr) != 0)
             throw Error("Not enough timers available");
     }
@@ -67,7 +66,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Alarm> makeAlarm(std::function<void()> rung)
+std::unique_ptr<Alarm> makeAlarm(Alarm::Rung rung)
 {
     return std::make_unique<TimerfdAlarm>(std::move(rung));
 }

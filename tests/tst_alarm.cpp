@@ -32,7 +32,7 @@ void TestAlarm::ringsOnceAtItsMoment()
 {
     QFETCH(int, inMilliseconds);
     int rings = 0;
-    const auto alarm = lurvik::makeAlarm([&rings] { ++rings; });
+    const auto alarm = lurvik::makeAlarm([&rings](lurvik::Alarm::Clock::time_point) { ++rings; });
     const auto when = lurvik::Alarm::Clock::now() + std::chrono::milliseconds(inMilliseconds);
     alarm->ringAt(when);
     QTest::qWait(25);
@@ -45,7 +45,7 @@ void TestAlarm::ringsOnceAtItsMoment()
 void TestAlarm::silencedAlarmStaysQuiet()
 {
     int rings = 0;
-    const auto alarm = lurvik::makeAlarm([&rings] { ++rings; });
+    const auto alarm = lurvik::makeAlarm([&rings](lurvik::Alarm::Clock::time_point) { ++rings; });
     alarm->ringAt(lurvik::Alarm::Clock::now() + 50ms);
     alarm->silence();
     QTest::qWait(150);
@@ -57,7 +57,7 @@ void TestAlarm::failureToArmIsThrown()
 {
     const auto soon = [] { return lurvik::Alarm::Clock::now() + 50ms; };
     if (lurvik::testing::makeSystemAlarmsFail(true)) {
-        const auto alarm = lurvik::makeAlarm([] {});
+        const auto alarm = lurvik::makeAlarm([](lurvik::Alarm::Clock::time_point) {});
         QVERIFY_THROWS_EXCEPTION(lurvik::Error, alarm->ringAt(soon()));
         lurvik::testing::makeSystemAlarmsFail(false);
         alarm->ringAt(soon());
@@ -68,7 +68,7 @@ void TestAlarm::failureToArmIsThrown()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"QObject::startTimer"_s));
     bool thrown = false;
     std::thread([&thrown, &soon] {
-        const auto alarm = lurvik::makeAlarm([] {});
+        const auto alarm = lurvik::makeAlarm([](lurvik::Alarm::Clock::time_point) {});
         try {
             alarm->ringAt(soon());
         } catch (const lurvik::Error&) {

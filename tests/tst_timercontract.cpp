@@ -102,6 +102,7 @@ private slots:
     void settingWhatItHasKeepsThePeriod_data();
     void settingWhatItHasKeepsThePeriod();
     void newIntervalRestartsThePeriod();
+    void handlerBoundToAnEnabledTimerStartsItsPeriod();
     void disablingStopsAndEnablingStartsAfresh();
     void periodStartedInATickBeginsAtItsDueTime();
     void heldUpLoopGetsOneTickBackOnTheGrid();
@@ -205,6 +206,21 @@ void TestTimerContract::newIntervalRestartsThePeriod()
     b->wait(Period);
     QCOMPARE(b->ticks, 0);
     b->wait(Period + Period / 2);
+    QCOMPARE(b->ticks, 1);
+}
+
+// As the window binds its handlers: the timer, enabled with none, starts
+// ticking one period after it gets one.
+void TestTimerContract::handlerBoundToAnEnabledTimerStartsItsPeriod()
+{
+    const auto b = backend();
+    b->timer().setInterval(Period);
+    b->timer().setEnabled(true);
+    b->wait(Period + Period / 2);
+    b->bind();
+    b->wait(Period / 2);
+    QCOMPARE(b->ticks, 0);
+    b->wait(Period);
     QCOMPARE(b->ticks, 1);
 }
 

@@ -19,6 +19,9 @@ private slots:
     void init();
     void cleanup();
     void timerThatCannotStartStaysStopped();
+    void lastTimerStoppedSilencesTheAlarm();
+    void timerStartedAgainAtTheSameInstantTicks();
+    void tickDueAtTheRingIsServedByIt();
     void failureIsReportedOnceTheTicksAreOver();
     void alarmIsArmedAgainAfterTheReport_data();
     void alarmIsArmedAgainAfterTheReport();
@@ -39,6 +42,8 @@ std::unique_ptr<lurvik::QtTimer> countingTimer(int& ticks)
 void TestTimerSchedule::init()
 {
     ScriptedAlarm::failingArms = 0;
+    ScriptedAlarm::rings = 0;
+    ScriptedAlarm::onTheDot = false;
 }
 
 void TestTimerSchedule::cleanup()
@@ -58,6 +63,47 @@ void TestTimerSchedule::timerThatCannotStartStaysStopped()
     QVERIFY(timer->enabled());
     QTest::qWait(125);
     QVERIFY2(ticks >= 1, qPrintable(QString::number(ticks)));
+}
+
+// With nothing to run, nothing wakes the program.
+void TestTimerSchedule::lastTimerStoppedSilencesTheAlarm()
+{
+    int ticks = 0;
+    auto timer = countingTimer(ticks);
+    timer->setEnabled(true);
+    QTest::qWait(25);
+    timer->setEnabled(false);
+    QTest::qWait(100);
+    QCOMPARE(ScriptedAlarm::rings, 0);
+    QCOMPARE(ticks, 0);
+}
+
+// A phase handed back and forth within one handler: the same due time, which
+// the stopped schedule no longer holds an alarm for.
+void TestTimerSchedule::timerStartedAgainAtTheSameInstantTicks()
+{
+    int ticks = 0;
+    auto timer = countingTimer(ticks);
+    lurvik::runHandler(
+        [&timer] {
+            timer->setEnabled(true);
+            timer->setEnabled(false);
+            timer->setEnabled(true);
+        },
+        lurvik::HandlerInstant::Clock::now());
+    QTest::qWait(75);
+    QCOMPARE(ticks, 1);
+}
+
+void TestTimerSchedule::tickDueAtTheRingIsServedByIt()
+{
+    ScriptedAlarm::onTheDot = true;
+    int ticks = 0;
+    auto timer = countingTimer(ticks);
+    timer->setEnabled(true);
+    QTest::qWait(75);
+    QCOMPARE(ticks, 1);
+    QCOMPARE(ScriptedAlarm::rings, 1);
 }
 
 // The report may run an event loop (the error box's) in which the timer goes,

@@ -11,17 +11,22 @@
 namespace lurvik {
 
 int ScriptedAlarm::failingArms = 0;
+int ScriptedAlarm::rings = 0;
+bool ScriptedAlarm::onTheDot = false;
 
 namespace {
 
 // Rings through a precise QTimer; refuses to be armed while failingArms lasts.
 class Scripted final : public Alarm {
 public:
-    explicit Scripted(std::function<void()> rung)
+    explicit Scripted(Rung rung)
     {
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, std::move(rung));
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, rung = std::move(rung)] {
+            ++ScriptedAlarm::rings;
+            rung(ScriptedAlarm::onTheDot ? when_ : Clock::now());
+        });
     }
 
     void ringAt(Clock::time_point when) override
@@ -30,6 +35,7 @@ public:
             --ScriptedAlarm::failingArms;
             throw Error("Not enough timers available");
         }
+        when_ = when;
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(when - Clock::now());
         timer_.start(std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(0)));
     }
@@ -38,13 +44,14 @@ public:
 
 private:
     QTimer timer_;
+    Clock::time_point when_;
 };
 
 } // namespace
 
 // Linked into a test before the library, so that the library's own alarm
 // is left out of it.
-std::unique_ptr<Alarm> makeAlarm(std::function<void()> rung)
+std::unique_ptr<Alarm> makeAlarm(Alarm::Rung rung)
 {
     return std::make_unique<Scripted>(std::move(rung));
 }

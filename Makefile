@@ -14,8 +14,11 @@ WITH_PACKAGE_FLAGS = flags=$$($(MAKE) -s --no-print-directory -f debian/buildfla
 	&& CXXFLAGS="$$CPPFLAGS $$CXXFLAGS"
 FUZZ_SECONDS ?= 300
 CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
-# The program alone, without the tests and the tools they need.
-CONFIGURE_PROGRAM = $(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
+# The program alone, without the tests and the tools they need, in a folder
+# of its own: configured into the tests' folder, it would leave their
+# programs there unbuilt.
+PROGRAM = $(BUILD)-program
+CONFIGURE_PROGRAM = $(WITH_PACKAGE_FLAGS) cmake -S . -B $(PROGRAM) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
 # The fuzz targets, each to run for $(1) seconds.
 configure_fuzz = CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_FUZZ=ON -DLURVIK_FUZZ_SECONDS=$(1)
 
@@ -24,8 +27,8 @@ configure_fuzz = CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_
 run:
 	tools/install-deps build run
 	$(CONFIGURE_PROGRAM)
-	cmake --build $(BUILD) --target lurvik
-	$(BUILD)/app/lurvik
+	cmake --build $(PROGRAM) --target lurvik
+	$(PROGRAM)/app/lurvik
 
 # Every test three times over: as built, under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks checked too), and a short fuzzing run.
@@ -50,9 +53,9 @@ fuzz:
 screenshot:
 	tools/install-deps build run screenshot
 	$(CONFIGURE_PROGRAM)
-	cmake --build $(BUILD) --target lurvik
-	tools/screenshot $(BUILD)/app/lurvik docs/main-window.png
-	tools/screenshot $(BUILD)/app/lurvik docs/main-window-scale-2.png 2
+	cmake --build $(PROGRAM) --target lurvik
+	tools/screenshot $(PROGRAM)/app/lurvik docs/main-window.png
+	tools/screenshot $(PROGRAM)/app/lurvik docs/main-window-scale-2.png 2
 
 bench:
 	tools/install-deps build run bench

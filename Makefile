@@ -20,7 +20,8 @@ CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 PROGRAM = $(BUILD)-program
 CONFIGURE_PROGRAM = $(WITH_PACKAGE_FLAGS) cmake -S . -B $(PROGRAM) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
 # The fuzz targets, each to run for $(1) seconds.
-configure_fuzz = CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_FUZZ=ON -DLURVIK_FUZZ_SECONDS=$(1)
+configure_fuzz = CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_WERROR=ON -DLURVIK_FUZZ=ON \
+	-DLURVIK_FUZZ_SECONDS=$(1)
 
 .PHONY: run test screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-check release-files-deb release-files-windows
 

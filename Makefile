@@ -1,5 +1,14 @@
 # The everyday commands; each installs what it needs first.
+# A step of a recipe fails when any command of a pipe in it does.
+SHELL := /bin/bash
+.SHELLFLAGS := -o pipefail -ec
 BUILD ?= build
+# The Debian architecture the package and the emulated tests are for: this
+# machine's, or another that Debian builds for (arm64, armhf, i386), whose
+# packages are then installed beside this machine's.
+NATIVE_ARCH := $(shell dpkg --print-architecture)
+ARCH ?= $(NATIVE_ARCH)
+CROSS := $(if $(filter $(NATIVE_ARCH),$(ARCH)),,-a$(ARCH) -Pcross,nocheck)
 # Every time stamp a build writes is the last commit's, so that the same
 # commit gives the same bytes.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
@@ -65,19 +74,23 @@ bench:
 	bench/measure $(BUILD)-bench/bench/lurvik_bench
 
 # The Debian source package and the binary ones (lurvik and lurvik-dbgsym),
-# built by dpkg-buildpackage from a copy of the tree in $(BUILD)-release/,
-# where they land, and checked by lintian. Only the build's own packages are
-# installed before the build.
+# for ARCH, built by dpkg-buildpackage from a copy of the tree in
+# $(BUILD)-release/ ($(BUILD)-release-ARCH/ for another architecture than
+# this machine's, cross-built as Debian does), where they land with the
+# build's log, and checked by lintian and by blhc on that log. Only the
+# build's own packages are installed before the build.
+PACKAGE_DIR = $(BUILD)-release$(if $(CROSS),-$(ARCH))
 package:
-	tools/install-deps build
-	rm -rf $(BUILD)-release
-	mkdir -p $(BUILD)-release/lurvik
-	tar -c -f $(BUILD)-release/source.tar --exclude-vcs --exclude='./build*' --exclude='./$(BUILD)*' --exclude=./release .
-	tar -x -f $(BUILD)-release/source.tar -C $(BUILD)-release/lurvik
-	rm $(BUILD)-release/source.tar
-	cd $(BUILD)-release/lurvik && dpkg-buildpackage -us -uc -J$$(nproc)
+	tools/install-deps --arch $(ARCH) build
+	rm -rf $(PACKAGE_DIR)
+	mkdir -p $(PACKAGE_DIR)/lurvik
+	tar -c -f $(PACKAGE_DIR)/source.tar --exclude-vcs --exclude='./build*' --exclude='./$(BUILD)*' --exclude=./release .
+	tar -x -f $(PACKAGE_DIR)/source.tar -C $(PACKAGE_DIR)/lurvik
+	rm $(PACKAGE_DIR)/source.tar
+	cd $(PACKAGE_DIR)/lurvik && dpkg-buildpackage -us -uc $(CROSS) -J$$(nproc) 2>&1 | tee ../lurvik_$(ARCH).build
 	tools/install-deps package
-	lintian --fail-on error,warning $(BUILD)-release/lurvik_*.changes
+	lintian --fail-on error,warning $(PACKAGE_DIR)/lurvik_*.changes
+	blhc --all $(PACKAGE_DIR)/lurvik_$(ARCH).build
 
 # Windows, cross-built with MinGW-w64 against a static Qt that
 # tools/build-qt-windows builds once into a cache: lurvik.exe and its installer.

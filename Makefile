@@ -28,11 +28,21 @@ CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 # programs there unbuilt.
 PROGRAM = $(BUILD)-program
 CONFIGURE_PROGRAM = $(WITH_PACKAGE_FLAGS) cmake -S . -B $(PROGRAM) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
+# The plain suite built for ARCH, another architecture than this machine's,
+# with the package's flags for it and Debian's cross compilers, and run
+# under qemu-user (i386 runs as it is on amd64).
+GNU_TYPE = $(shell dpkg-architecture -a$(ARCH) -qDEB_HOST_GNU_TYPE 2>/dev/null)
+GNU_CPU = $(shell dpkg-architecture -a$(ARCH) -qDEB_HOST_GNU_CPU 2>/dev/null)
+EMULATOR = $(if $(filter i386,$(ARCH)),,qemu-$(GNU_CPU)-static)
+CONFIGURE_EMULATED = architecture=$$(dpkg-architecture -a$(ARCH) -s) && eval "$$architecture" && $(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD)-$(ARCH) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=ON \
+	-DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=$(GNU_CPU) -DCMAKE_C_COMPILER=$(GNU_TYPE)-gcc \
+	-DCMAKE_CXX_COMPILER=$(GNU_TYPE)-g++ -DPKG_CONFIG_EXECUTABLE=/usr/bin/$(GNU_TYPE)-pkg-config \
+	-DCMAKE_CROSSCOMPILING_EMULATOR=$(EMULATOR)
 # The fuzz targets, each to run for $(1) seconds.
 configure_fuzz = CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_WERROR=ON -DLURVIK_FUZZ=ON \
 	-DLURVIK_FUZZ_SECONDS=$(1)
 
-.PHONY: run test screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-check release-files-deb release-files-windows
+.PHONY: run test test-emulated screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-check release-files-deb release-files-windows
 
 run:
 	tools/install-deps build run
@@ -53,6 +63,13 @@ test:
 	$(call configure_fuzz,30)
 	cmake --build $(BUILD)-fuzz
 	$(CTEST) $(BUILD)-fuzz
+
+test-emulated:
+	@[[ $(ARCH) != $(NATIVE_ARCH) ]] || { echo "make test-emulated: ARCH names the architecture to build for (arm64, say), not this machine's" >&2; exit 2; }
+	tools/install-deps --arch $(ARCH) build test-emulated
+	$(CONFIGURE_EMULATED)
+	cmake --build $(BUILD)-$(ARCH)
+	$(CTEST) $(BUILD)-$(ARCH)
 
 fuzz:
 	tools/install-deps build test

@@ -66,6 +66,8 @@ private slots:
     void readableOnItsBackground_data();
     void readableOnItsBackground();
     void windowFollowsTheApplicationsPalette();
+    void bothWindowsKeepTheirColoursReadable_data();
+    void bothWindowsKeepTheirColoursReadable();
     void everyTextReadsOnEveryStyleAndScheme_data();
     void everyTextReadsOnEveryStyleAndScheme();
 };
@@ -143,6 +145,47 @@ void TestDesignedColours::windowFollowsTheApplicationsPalette()
     QCoreApplication::sendPostedEvents();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         QCOMPARE(label->palette().color(group, QPalette::WindowText), QColor(Qt::red));
+}
+
+void TestDesignedColours::bothWindowsKeepTheirColoursReadable_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QColor>("designed");
+
+    QTest::newRow("the countdown") << u"main"_s << u"Label5"_s << int(QPalette::WindowText) << QColor(Qt::red);
+    QTest::newRow("the question mark") << u"main"_s << u"Button2"_s << int(QPalette::ButtonText) << QColor(Qt::blue);
+    QTest::newRow("the link") << u"about"_s << u"Label2"_s << int(QPalette::WindowText) << QColor(Qt::blue);
+}
+
+// The program's own windows, as a dark scheme and a light one find them.
+void TestDesignedColours::bothWindowsKeepTheirColoursReadable()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QColor, designed);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    Program program;
+    program.mainWindow.show();
+    program.aboutWindow.show();
+    QWidget* shown = window == u"main"_s ? static_cast<QWidget*>(&program.mainWindow) : &program.aboutWindow;
+    const QWidget* coloured = shown->findChild<QWidget*>(control);
+    QVERIFY(coloured);
+    const auto colour = static_cast<QPalette::ColorRole>(role);
+    QCOMPARE(coloured->palette().color(colour), designed);
+
+    const QColor dark(0x202020);
+    QApplication::setPalette(windowPalette(dark));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(contrastRatio(coloured->palette().color(colour), dark) >= Readable,
+             qPrintable(coloured->palette().color(colour).name()));
+
+    QApplication::setPalette(before);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(coloured->palette().color(colour), designed);
 }
 
 void TestDesignedColours::everyTextReadsOnEveryStyleAndScheme_data()

@@ -68,6 +68,7 @@ private slots:
     void fieldsAreNamedByTheirPhase();
     void fontsScaleWithTheScreen();
     void realTimeCycleWithOneSecondPhases();
+    void runEndsWhenTheAlarmCannotBeArmed_data();
     void runEndsWhenTheAlarmCannotBeArmed();
 };
 
@@ -324,15 +325,25 @@ void TestMainWindow::realTimeCycleWithOneSecondPhases()
     QCOMPARE(cycles->text(), u"количество повторений 1"_s);
 }
 
+void TestMainWindow::runEndsWhenTheAlarmCannotBeArmed_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("phases of a second") << 1;
+    // Only the countdown's timer runs then.
+    QTest::newRow("a phase that never ends") << 0;
+}
+
 // The system's own alarm failing from the middle of a run on: once that is
 // reported, the window shows the run over, as STOP does, and nothing is
 // tried again behind it.
 void TestMainWindow::runEndsWhenTheAlarmCannotBeArmed()
 {
+    QFETCH(int, seconds);
+    const QString firstDisplay = u"Глубокий вдох "_s + QString::number(seconds);
     MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    setPhaseLengths(form, 1);
+    setPhaseLengths(form, seconds);
     auto* button = form.findChild<QPushButton*>(u"Button1"_s);
     const auto* countdown = form.findChild<QLabel*>(u"Label5"_s);
     QStringList reports;
@@ -346,7 +357,7 @@ void TestMainWindow::runEndsWhenTheAlarmCannotBeArmed()
         lurvik::setErrorSink(nullptr);
     });
     QTest::mouseClick(button, Qt::LeftButton);
-    COMPARE_SOON(countdown->text(), u"Глубокий вдох 1"_s, Late);
+    COMPARE_SOON(countdown->text(), firstDisplay, Late);
     if (!lurvik::testing::makeSystemAlarmsFail(true))
         QSKIP("this system's alarm cannot be made to fail from inside the program");
     VERIFY_SOON(!reports.isEmpty(), Late);
@@ -361,7 +372,7 @@ void TestMainWindow::runEndsWhenTheAlarmCannotBeArmed()
 
     lurvik::testing::makeSystemAlarmsFail(false);
     QTest::mouseClick(button, Qt::LeftButton);
-    COMPARE_SOON(countdown->text(), u"Глубокий вдох 1"_s, Late);
+    COMPARE_SOON(countdown->text(), firstDisplay, Late);
 }
 
 QTEST_MAIN(TestMainWindow)

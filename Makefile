@@ -175,7 +175,13 @@ release-check:
 	tools/release --warm-qt $(BUILD)-release-check
 
 # What tools/release builds of each part in each set-up, gathered in $(BUILD)-files/.
-release-files-deb: package
+# The release's .debs are for these architectures: this machine's, built as
+# it is, and the others cross-built.
+RELEASE_ARCHES = amd64 arm64
+release-files-deb:
+	for arch in $(RELEASE_ARCHES); do $(MAKE) package ARCH=$$arch; done
 	rm -rf $(BUILD)-files
 	mkdir $(BUILD)-files
-	cp $(BUILD)-release/*.deb $(BUILD)-files/
+	for arch in $(RELEASE_ARCHES); do \
+	    cp $(BUILD)-release$$([[ $$arch == $(NATIVE_ARCH) ]] || echo -$$arch)/*.deb $(BUILD)-files/; \
+	done

@@ -166,18 +166,24 @@ endif
 # differ in all a builder's machine may (tools/release says which), the
 # second with a Windows Qt of its own, and compared to the byte.
 release:
-	tools/install-deps build package release
+	$(RELEASE_DEPS)
 	tools/release release
 
 # The same check, the second set-up with a copy of the first's Windows Qt.
 release-check:
-	tools/install-deps build package release
+	$(RELEASE_DEPS)
 	tools/release --warm-qt $(BUILD)-release-check
 
 # What tools/release builds of each part in each set-up, gathered in $(BUILD)-files/.
 # The release's .debs are for these architectures: this machine's, built as
 # it is, and the others cross-built.
 RELEASE_ARCHES = amd64 arm64
+# Every architecture's build dependencies go in before the first build:
+# installing another's can bring this machine's own libraries to a newer
+# version (multiarch packages must match), and the second build would then
+# build on another system than the first.
+RELEASE_DEPS = tools/install-deps build package release \
+	&& for arch in $(filter-out $(NATIVE_ARCH),$(RELEASE_ARCHES)); do tools/install-deps --arch $$arch build; done
 release-files-deb:
 	for arch in $(RELEASE_ARCHES); do $(MAKE) package ARCH=$$arch; done
 	rm -rf $(BUILD)-files

@@ -50,8 +50,9 @@ run:
 	cmake --build $(PROGRAM) --target lurvik
 	$(PROGRAM)/app/lurvik
 
-# Every test three times over: as built, under AddressSanitizer and
-# UndefinedBehaviorSanitizer (leaks checked too), and a short fuzzing run.
+# The tests in three trees: the suite as built, the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (leaks checked too), and
+# the fuzz targets for a short run.
 test:
 	tools/install-deps build test
 	$(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=ON

@@ -68,6 +68,9 @@ private slots:
     void windowFollowsTheApplicationsPalette();
     void bothWindowsKeepTheirColoursReadable_data();
     void bothWindowsKeepTheirColoursReadable();
+    void windowsBuiltUnderADarkSchemeStartReadable_data();
+    void windowsBuiltUnderADarkSchemeStartReadable();
+    void repaintLeavesTheColoursAlone();
     void everyTextReadsOnEveryStyleAndScheme_data();
     void everyTextReadsOnEveryStyleAndScheme();
 };
@@ -186,6 +189,47 @@ void TestDesignedColours::bothWindowsKeepTheirColoursReadable()
     QApplication::setPalette(before);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(coloured->palette().color(colour), designed);
+}
+
+void TestDesignedColours::windowsBuiltUnderADarkSchemeStartReadable_data()
+{
+    bothWindowsKeepTheirColoursReadable_data();
+}
+
+// A program started while the system is dark: no scheme change comes to
+// lighten its colours, so they must be readable from the start.
+void TestDesignedColours::windowsBuiltUnderADarkSchemeStartReadable()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    const QColor dark(0x202020);
+    QApplication::setPalette(windowPalette(dark));
+    Program program;
+    program.mainWindow.show();
+    program.aboutWindow.show();
+    QWidget* shown = window == u"main"_s ? static_cast<QWidget*>(&program.mainWindow) : &program.aboutWindow;
+    const QWidget* coloured = shown->findChild<QWidget*>(control);
+    QVERIFY(coloured);
+    const QColor colour = coloured->palette().color(static_cast<QPalette::ColorRole>(role));
+    QVERIFY2(contrastRatio(colour, dark) >= Readable, qPrintable(colour.name()));
+}
+
+// The colours are worked out again when the palette changes, not on each
+// of the events a running window gets: a repaint every second, each key.
+void TestDesignedColours::repaintLeavesTheColoursAlone()
+{
+    Program program;
+    program.mainWindow.show();
+    auto* countdown = program.mainWindow.findChild<QWidget*>(u"Label5"_s);
+    QVERIFY(countdown);
+    QPalette marked = countdown->palette();
+    marked.setColor(QPalette::WindowText, Qt::green);
+    countdown->setPalette(marked);
+    program.mainWindow.repaint();
+    QCOMPARE(countdown->palette().color(QPalette::WindowText), QColor(Qt::green));
 }
 
 void TestDesignedColours::everyTextReadsOnEveryStyleAndScheme_data()

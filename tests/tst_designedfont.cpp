@@ -28,6 +28,7 @@ private slots:
     void labelKeepsClearOfItsField();
     void defaultFontIsTheDesignedOneOnlyWhileBuilding();
     void faceFollowsTheScaleOfTheScreen();
+    void shrunkLabelTakesTheWindowsFontAgainWhereItFits();
 };
 
 void TestDesignedFont::initTestCase()
@@ -164,6 +165,50 @@ void TestDesignedFont::faceFollowsTheScaleOfTheScreen()
         QCOMPARE(widget->font().pixelSize(), 11);
     }
     QCOMPARE(inherits->width(), inherits->sizeHint().width());
+}
+
+// A label that gave way to its field on one screen takes the window's font
+// again on a screen whose face is narrower, where it fits as it is.
+void TestDesignedFont::shrunkLabelTakesTheWindowsFontAgainWhereItFits()
+{
+    REQUIRE_TWO_SCREENS_OF_DIFFERENT_SCALE();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QWidget window;
+    QFont font(u"MS Sans Serif"_s);
+    font.setPointSize(8);
+    window.setFont(font);
+    auto* label = new QLabel(u"Задержка дыхания на выдохе"_s, &window);
+    label->move(12, 194);
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(700, 192, 27, 15);
+    label->setBuddy(field);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto moveTo = [&window](QScreen* screen) {
+        window.windowHandle()->setScreen(screen);
+        window.move(screen->geometry().topLeft());
+    };
+    // The label's width in each screen's face, its field far away.
+    moveTo(screens[0]);
+    lurvik::applyDesignedFonts(&window);
+    const int plainWidth = label->width();
+    moveTo(screens[1]);
+    const int scaledWidth = label->width();
+    if (plainWidth == scaledWidth)
+        QSKIP("the two screens' faces draw the label at one width");
+    QScreen* wider = plainWidth > scaledWidth ? screens[0] : screens[1];
+    QScreen* narrower = wider == screens[0] ? screens[1] : screens[0];
+    // The field where only the wider face reaches it.
+    field->move(label->x() + (plainWidth + scaledWidth) / 2, field->y());
+    if (window.screen() == wider)
+        moveTo(narrower);
+    moveTo(wider);
+    QVERIFY(label->testAttribute(Qt::WA_SetFont));
+    QVERIFY(label->geometry().right() < field->x());
+    moveTo(narrower);
+    QVERIFY(!label->testAttribute(Qt::WA_SetFont));
+    QCOMPARE(label->font().family(), window.font().family());
+    QCOMPARE(label->font().pixelSize(), window.font().pixelSize());
 }
 
 QTEST_MAIN(TestDesignedFont)

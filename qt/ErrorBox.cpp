@@ -42,9 +42,10 @@ void ErrorBox::show(const std::exception& failure)
         if (!box.clickedButton())
             quit_ = true;
         if (quit_) {
+            // Once the program is quitting, no box opens again: what waited
+            // goes to the standard error, and later failures straight there.
             for (const QString& waiting : std::as_const(waiting_))
                 writeToStandardError(waiting.toStdString());
-            waiting_.clear();
             return;
         }
         if (waiting_.isEmpty())

@@ -319,6 +319,9 @@ void TestTimerContract::handlerMayDestroyItsTimer()
     b->wait(Period + Period / 2);
     QCOMPARE(doomedTicks, 1);
     QVERIFY(!doomed);
+    // Its period comes round twice more: it is gone from the schedule.
+    b->wait(2 * Period);
+    QCOMPARE(doomedTicks, 1);
 
     // Time goes on for the timers there are and for new ones.
     std::unique_ptr<Timer> later = b->makeTimer();
@@ -328,7 +331,7 @@ void TestTimerContract::handlerMayDestroyItsTimer()
     later->setEnabled(true);
     b->wait(Period + Period / 2);
     QCOMPARE(laterTicks, 1);
-    QCOMPARE(b->ticks, othersRunning ? 1 : 0);
+    QCOMPARE(b->ticks, othersRunning ? 2 : 0);
 }
 
 // The error box runs an event loop of its own. A timer started in there, by

@@ -234,6 +234,8 @@ void TestAboutWindow::linkOpensTheAuthorsPage()
     QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
     const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"https"_s); });
     pressQuestionMark();
+    // The pointer says it can be clicked, as a browser's over a link.
+    QCOMPARE(link()->cursor().shape(), Qt::PointingHandCursor);
     if (pressedOnIt)
         QTest::mousePress(link(), button, {}, QPoint(5, 5));
     else
@@ -302,6 +304,11 @@ void TestAboutWindow::screenReadersPressALink()
     QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral(LURVIK_AUTHOR_PAGE_URL))});
+    // The reader's other action, as it moves its focus to the link.
+    QVERIFY(QTest::qWaitForWindowActive(link()->window()));
+    QVERIFY(!link()->hasFocus());
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QVERIFY(link()->hasFocus());
 }
 
 void TestAboutWindow::failedOpenReportsNothing()

@@ -3,6 +3,7 @@
 #include "AlarmFailure.h"
 #include "Errors.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <thread>
@@ -19,6 +20,7 @@ private slots:
     void ringsOnceAtItsMoment();
     void silencedAlarmStaysQuiet();
     void failureToArmIsThrown();
+    void goneAlarmLeavesNoDescriptorOpen();
 };
 
 void TestAlarm::ringsOnceAtItsMoment_data()
@@ -76,6 +78,22 @@ void TestAlarm::failureToArmIsThrown()
         }
     }).join();
     QVERIFY(thrown);
+}
+
+// The timers' schedule goes with its last timer and a new one comes with
+// the next, each with an alarm: none may keep what the system lent it.
+void TestAlarm::goneAlarmLeavesNoDescriptorOpen()
+{
+    const QDir descriptors(u"/proc/self/fd"_s);
+    if (!descriptors.exists())
+        QSKIP("this system lists no process's open descriptors");
+    const auto open = [&descriptors] { return descriptors.entryList(QDir::Files | QDir::System).size(); };
+    const qsizetype before = open();
+    for (int i = 0; i < 3; ++i) {
+        const auto alarm = lurvik::makeAlarm([](lurvik::Alarm::Clock::time_point) {});
+        alarm->ringAt(lurvik::Alarm::Clock::now() + 50ms);
+    }
+    QCOMPARE(open(), before);
 }
 
 QTEST_MAIN(TestAlarm)

@@ -48,6 +48,7 @@ private slots:
     void tabReachesTheLinkAfterTheAddress();
     void keysOpenTheLink_data();
     void keysOpenTheLink();
+    void clickIsOverWithItsRelease();
     void screenReadersPressALink();
     void failedOpenReportsNothing();
 
@@ -285,6 +286,20 @@ void TestAboutWindow::keysOpenTheLink()
     QCOMPARE(QApplication::focusWidget(), link());
     QTest::keyClick(link(), key);
     QCOMPARE(browser.opened, QList<QUrl>(opens, QUrl(QStringLiteral(LURVIK_AUTHOR_PAGE_URL))));
+}
+
+// A release on the link opens it only after a press there, not again
+// after a click that has been and gone.
+void TestAboutWindow::clickIsOverWithItsRelease()
+{
+    Browser browser;
+    QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"https"_s); });
+    pressQuestionMark();
+    clickLink();
+    QTest::mousePress(&program->aboutWindow, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(link(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(browser.opened.size(), 1);
 }
 
 void TestAboutWindow::screenReadersPressALink()

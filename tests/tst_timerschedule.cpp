@@ -19,6 +19,7 @@ private slots:
     void init();
     void cleanup();
     void timerThatCannotStartStaysStopped();
+    void timerThatCouldNotStartTicksWithNoOther();
     void lastTimerStoppedSilencesTheAlarm();
     void timerStartedAgainAtTheSameInstantTicks();
     void tickDueAtTheRingIsServedByIt();
@@ -63,6 +64,21 @@ void TestTimerSchedule::timerThatCannotStartStaysStopped()
     QVERIFY(timer->enabled());
     QTest::qWait(125);
     QVERIFY2(ticks >= 1, qPrintable(QString::number(ticks)));
+}
+
+// Another timer's alarm does not tick one that could not start.
+void TestTimerSchedule::timerThatCouldNotStartTicksWithNoOther()
+{
+    int ticks = 0;
+    int otherTicks = 0;
+    auto failed = countingTimer(ticks);
+    ScriptedAlarm::failingArms = 1;
+    QVERIFY_THROWS_EXCEPTION(lurvik::Error, failed->setEnabled(true));
+    auto other = countingTimer(otherTicks);
+    other->setEnabled(true);
+    QTest::qWait(125);
+    QVERIFY2(otherTicks >= 1, qPrintable(QString::number(otherTicks)));
+    QCOMPARE(ticks, 0);
 }
 
 // With nothing to run, nothing wakes the program.

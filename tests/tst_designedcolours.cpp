@@ -32,6 +32,15 @@ QPalette windowPalette(const QColor& window)
     return palette;
 }
 
+// Both windows shown, and the named control of one of them.
+QWidget* shownControl(Program& program, const QString& window, const QString& name)
+{
+    program.mainWindow.show();
+    program.aboutWindow.show();
+    QWidget* shown = window == u"main"_s ? static_cast<QWidget*>(&program.mainWindow) : &program.aboutWindow;
+    return shown->findChild<QWidget*>(name);
+}
+
 // What the style draws: the colour it fills the control with most, and the
 // one of its text that stands out from that the most.
 struct Drawn {
@@ -172,10 +181,7 @@ void TestDesignedColours::bothWindowsKeepTheirColoursReadable()
     const QPalette before = QApplication::palette();
     const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
     Program program;
-    program.mainWindow.show();
-    program.aboutWindow.show();
-    QWidget* shown = window == u"main"_s ? static_cast<QWidget*>(&program.mainWindow) : &program.aboutWindow;
-    const QWidget* coloured = shown->findChild<QWidget*>(control);
+    const QWidget* coloured = shownControl(program, window, control);
     QVERIFY(coloured);
     const auto colour = static_cast<QPalette::ColorRole>(role);
     QCOMPARE(coloured->palette().color(colour), designed);
@@ -208,10 +214,7 @@ void TestDesignedColours::windowsBuiltUnderADarkSchemeStartReadable()
     const QColor dark(0x202020);
     QApplication::setPalette(windowPalette(dark));
     Program program;
-    program.mainWindow.show();
-    program.aboutWindow.show();
-    QWidget* shown = window == u"main"_s ? static_cast<QWidget*>(&program.mainWindow) : &program.aboutWindow;
-    const QWidget* coloured = shown->findChild<QWidget*>(control);
+    const QWidget* coloured = shownControl(program, window, control);
     QVERIFY(coloured);
     const QColor colour = coloured->palette().color(static_cast<QPalette::ColorRole>(role));
     QVERIFY2(contrastRatio(colour, dark) >= Readable, qPrintable(colour.name()));

@@ -16,6 +16,25 @@
 using namespace Qt::Literals::StringLiterals;
 using lurvik::testing::designedFamily;
 
+namespace {
+
+// The layouts' font: the designed face at 8 points.
+QFont layoutFont()
+{
+    QFont font(u"MS Sans Serif"_s);
+    font.setPointSize(8);
+    return font;
+}
+
+// The window put on a screen, as a user drags it there.
+void moveTo(QWidget& window, QScreen* screen)
+{
+    window.windowHandle()->setScreen(screen);
+    window.move(screen->geometry().topLeft());
+}
+
+} // namespace
+
 class TestDesignedFont : public QObject {
     Q_OBJECT
 
@@ -85,8 +104,7 @@ void TestDesignedFont::labelKeepsClearOfItsField()
 {
     QFETCH(qreal, extraSpacing);
     QWidget window;
-    QFont font(u"MS Sans Serif"_s);
-    font.setPointSize(8);
+    QFont font = layoutFont();
     font.setLetterSpacing(QFont::AbsoluteSpacing, extraSpacing);
     window.setFont(font);
     auto* label = new QLabel(u"Задержка дыхания на выдохе"_s, &window);
@@ -114,9 +132,7 @@ void TestDesignedFont::defaultFontIsTheDesignedOneOnlyWhileBuilding()
         // Only the face and size: what else the default font says stays.
         QCOMPARE(during.weight(), before.weight());
         QCOMPARE(during.style(), before.style());
-        QFont font(u"MS Sans Serif"_s);
-        font.setPointSize(8);
-        window.setFont(font);
+        window.setFont(layoutFont());
         label = new QLabel(u"Задержка дыхания"_s, &window);
         lurvik::applyDesignedFonts(&window);
     }
@@ -136,30 +152,24 @@ void TestDesignedFont::faceFollowsTheScaleOfTheScreen()
     REQUIRE_TWO_SCREENS_OF_DIFFERENT_SCALE();
     const QList<QScreen*> screens = QGuiApplication::screens();
     QWidget window;
-    QFont font(u"MS Sans Serif"_s);
-    font.setPointSize(8);
-    window.setFont(font);
+    window.setFont(layoutFont());
     auto* inherits = new QLabel(u"Задержка дыхания на выдохе"_s, &window);
     auto* own = new QLabel(u"---"_s, &window);
-    own->setFont(font);
+    own->setFont(layoutFont());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto moveTo = [&window](QScreen* screen) {
-        window.windowHandle()->setScreen(screen);
-        window.move(screen->geometry().topLeft());
-    };
-    moveTo(screens[0]);
+    moveTo(window, screens[0]);
     lurvik::applyDesignedFonts(&window);
     if (!QFontDatabase::isScalable(QFontInfo(window.font()).family())) {
         // The bitmap face, as designed, on the plain screen only.
         for (const QWidget* widget : {&window, static_cast<QWidget*>(inherits), static_cast<QWidget*>(own)})
             QCOMPARE(widget->font().family(), designedFamily());
-        moveTo(screens[1]);
+        moveTo(window, screens[1]);
         for (const QWidget* widget : {&window, static_cast<QWidget*>(inherits), static_cast<QWidget*>(own)})
             QCOMPARE(widget->font().family(), QStringLiteral(LURVIK_FALLBACK_FONT_FAMILY));
         QCOMPARE(inherits->width(), inherits->sizeHint().width());
     }
-    moveTo(screens[0]);
+    moveTo(window, screens[0]);
     for (const QWidget* widget : {&window, static_cast<QWidget*>(inherits), static_cast<QWidget*>(own)}) {
         QCOMPARE(widget->font().family(), designedFamily());
         QCOMPARE(widget->font().pixelSize(), 11);
@@ -174,9 +184,7 @@ void TestDesignedFont::shrunkLabelTakesTheWindowsFontAgainWhereItFits()
     REQUIRE_TWO_SCREENS_OF_DIFFERENT_SCALE();
     const QList<QScreen*> screens = QGuiApplication::screens();
     QWidget window;
-    QFont font(u"MS Sans Serif"_s);
-    font.setPointSize(8);
-    window.setFont(font);
+    window.setFont(layoutFont());
     auto* label = new QLabel(u"Задержка дыхания на выдохе"_s, &window);
     label->move(12, 194);
     auto* field = new QLineEdit(&window);
@@ -184,15 +192,11 @@ void TestDesignedFont::shrunkLabelTakesTheWindowsFontAgainWhereItFits()
     label->setBuddy(field);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto moveTo = [&window](QScreen* screen) {
-        window.windowHandle()->setScreen(screen);
-        window.move(screen->geometry().topLeft());
-    };
     // The label's width in each screen's face, its field far away.
-    moveTo(screens[0]);
+    moveTo(window, screens[0]);
     lurvik::applyDesignedFonts(&window);
     const int plainWidth = label->width();
-    moveTo(screens[1]);
+    moveTo(window, screens[1]);
     const int scaledWidth = label->width();
     if (plainWidth == scaledWidth)
         QSKIP("the two screens' faces draw the label at one width");
@@ -201,11 +205,11 @@ void TestDesignedFont::shrunkLabelTakesTheWindowsFontAgainWhereItFits()
     // The field where only the wider face reaches it.
     field->move(label->x() + (plainWidth + scaledWidth) / 2, field->y());
     if (window.screen() == wider)
-        moveTo(narrower);
-    moveTo(wider);
+        moveTo(window, narrower);
+    moveTo(window, wider);
     QVERIFY(label->testAttribute(Qt::WA_SetFont));
     QVERIFY(label->geometry().right() < field->x());
-    moveTo(narrower);
+    moveTo(window, narrower);
     QVERIFY(!label->testAttribute(Qt::WA_SetFont));
     QCOMPARE(label->font().family(), window.font().family());
     QCOMPARE(label->font().pixelSize(), window.font().pixelSize());

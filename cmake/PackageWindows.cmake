@@ -2,7 +2,7 @@
 # with a Start-menu entry and an uninstaller; our own NSIS template.
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 set(CPACK_PACKAGE_NAME lurvik)
-set(CPACK_PACKAGE_VENDOR "${PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_VENDOR "${LURVIK_DEVELOPER}")
 set(CPACK_GENERATOR NSIS)
 # include(CPack) changes CPACK_PACKAGE_FILE_NAME, so the tests take this.
 set(LURVIK_INSTALLER_NAME "Lurvik-${PROJECT_VERSION}-win64")

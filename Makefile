@@ -8,7 +8,7 @@ BUILD ?= build
 # packages are then installed beside this machine's.
 NATIVE_ARCH := $(shell dpkg --print-architecture)
 ARCH ?= $(NATIVE_ARCH)
-CROSS := $(if $(filter $(NATIVE_ARCH),$(ARCH)),,-a$(ARCH) -Pcross,nocheck)
+HOST_DIST := $(shell . /etc/os-release && echo $$VERSION_CODENAME)
 # Every time stamp a build writes is the last commit's, so that the same
 # commit gives the same bytes.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
@@ -91,24 +91,22 @@ bench:
 	cmake --build $(BUILD)-bench --target lurvik_bench startup_floor
 	bench/measure $(BUILD)-bench/bench/lurvik_bench
 
-# The Debian source package and the binary ones (lurvik and lurvik-dbgsym),
-# for ARCH, built by dpkg-buildpackage from a copy of the tree in
-# $(BUILD)-release/ ($(BUILD)-release-ARCH/ for another architecture than
-# this machine's, cross-built as Debian does), where they land with the
-# build's log, and checked by lintian and by blhc on that log. Only the
-# build's own packages are installed before the build.
-PACKAGE_DIR = $(BUILD)-release$(if $(CROSS),-$(ARCH))
+# The Debian source package and the binary ones (lurvik and lurvik-dbgsym)
+# for ARCH, built for Debian DIST (bookworm or trixie: this machine's release
+# unless named) as Debian's buildds build them, by tools/build-package
+# (sbuild, in a fresh system of DIST unpacked for the build, without network
+# or root), and checked there by lintian and by blhc on the build's log; from
+# a copy of the tree in $(PACKAGE_DIR)/, where they land with that log.
+DIST ?= $(HOST_DIST)
+PACKAGE_DIR = $(BUILD)-release$(if $(filter-out $(NATIVE_ARCH),$(ARCH)),-$(ARCH))$(if $(filter-out $(HOST_DIST),$(DIST)),-$(DIST))
 package:
-	tools/install-deps --arch $(ARCH) build
+	tools/install-deps package
 	rm -rf $(PACKAGE_DIR)
 	mkdir -p $(PACKAGE_DIR)/lurvik
 	tar -c -f $(PACKAGE_DIR)/source.tar --exclude-vcs --exclude='./build*' --exclude='./$(BUILD)*' --exclude=./release .
 	tar -x -f $(PACKAGE_DIR)/source.tar -C $(PACKAGE_DIR)/lurvik
 	rm $(PACKAGE_DIR)/source.tar
-	cd $(PACKAGE_DIR)/lurvik && dpkg-buildpackage -us -uc $(CROSS) -J$$(nproc) 2>&1 | tee ../lurvik_$(ARCH).build
-	tools/install-deps package
-	lintian --fail-on error,warning $(PACKAGE_DIR)/lurvik_*.changes
-	blhc --all $(PACKAGE_DIR)/lurvik_$(ARCH).build
+	tools/build-package --dist $(DIST) --arch $(ARCH) $(PACKAGE_OPTIONS) $(PACKAGE_DIR)/lurvik
 
 # Windows, cross-built with MinGW-w64 against a static Qt that
 # tools/build-qt-windows builds once into a cache: lurvik.exe and its installer.
@@ -120,7 +118,7 @@ WINDOWS_CONFIGURE = qt=$$(tools/build-qt-windows) && cmake -S . -G Ninja -DCMAKE
 WINDOWS_PICTURES = 10-light 10-dark 11-light 11-dark
 WINDOWS_GOALS = windows test-windows screenshot-windows bench-windows release-files-windows
 
-ifneq ($(shell . /etc/os-release && echo $$VERSION_CODENAME),trixie)
+ifneq ($(HOST_DIST),trixie)
 # The Windows side is built and tested with Debian 13's toolchain; elsewhere,
 # in a Debian 13 system of its own.
 $(WINDOWS_GOALS):
@@ -179,12 +177,7 @@ release-check:
 # The release's .debs are for these architectures: this machine's, built as
 # it is, and the others cross-built.
 RELEASE_ARCHES = amd64 arm64
-# Every architecture's build dependencies go in before the first build:
-# installing another's can bring this machine's own libraries to a newer
-# version (multiarch packages must match), and the second build would then
-# build on another system than the first.
-RELEASE_DEPS = tools/install-deps build package release \
-	&& for arch in $(filter-out $(NATIVE_ARCH),$(RELEASE_ARCHES)); do tools/install-deps --arch $$arch build; done
+RELEASE_DEPS = tools/install-deps package release
 release-files-deb:
 	for arch in $(RELEASE_ARCHES); do $(MAKE) package ARCH=$$arch; done
 	rm -rf $(BUILD)-files

@@ -55,7 +55,7 @@ run:
 # the fuzz targets for a short run.
 test:
 	tools/install-deps build test
-	$(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=ON
+	$(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=ON -DLURVIK_HARDENED=ON
 	cmake --build $(BUILD)
 	$(CTEST) $(BUILD)
 	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLURVIK_WERROR=ON -DLURVIK_SANITIZE=ON

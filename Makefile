@@ -34,7 +34,7 @@ CONFIGURE_PROGRAM = $(WITH_PACKAGE_FLAGS) cmake -S . -B $(PROGRAM) -G Ninja $(CM
 GNU_TYPE = $(shell dpkg-architecture -a$(ARCH) -qDEB_HOST_GNU_TYPE 2>/dev/null)
 GNU_CPU = $(shell dpkg-architecture -a$(ARCH) -qDEB_HOST_GNU_CPU 2>/dev/null)
 EMULATOR = $(if $(filter i386,$(ARCH)),,qemu-$(GNU_CPU)-static)
-CONFIGURE_EMULATED = architecture=$$(dpkg-architecture -a$(ARCH) -s) && eval "$$architecture" && $(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD)-$(ARCH) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=ON \
+CONFIGURE_EMULATED = architecture=$$(dpkg-architecture -a$(ARCH) -s) && eval "$$architecture" && $(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD)-$(ARCH) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=ON -DLURVIK_HARDENED=ON \
 	-DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=$(GNU_CPU) -DCMAKE_C_COMPILER=$(GNU_TYPE)-gcc \
 	-DCMAKE_CXX_COMPILER=$(GNU_TYPE)-g++ -DPKG_CONFIG_EXECUTABLE=/usr/bin/$(GNU_TYPE)-pkg-config \
 	-DCMAKE_CROSSCOMPILING_EMULATOR=$(EMULATOR)

@@ -2,6 +2,7 @@
 #include "BreathingCycle.h"
 
 #include "Conversions.h"
+#include "Errors.h"
 
 namespace lurvik {
 
@@ -27,13 +28,21 @@ void BreathingCycle::startOrStop()
         start();
 }
 
+// Each timer starts before the button says STOP: one that cannot start
+// leaves nothing running and the button offering START again, as a length
+// field that does not convert does.
 void BreathingCycle::start()
 {
-    // The length is converted before the button turns to STOP, so a field
-    // that does not convert leaves the button offering START again.
-    beginPhase(0);
+    const std::int32_t seconds = setLength(0);
+    controls_.displayTimer->setEnabled(true);
+    try {
+        controls_.phaseTimers[0]->setEnabled(true);
+    } catch (const Error&) {
+        controls_.displayTimer->setEnabled(false);
+        throw;
+    }
+    showPhase(0, seconds);
     controls_.startStopButton->setCaption(StopCaption);
-    controls_.phaseTimers[0]->setEnabled(true);
     state_.running = true;
     announcePhase(0);
 }
@@ -54,37 +63,38 @@ void BreathingCycle::timerFailed()
         stop();
 }
 
-void BreathingCycle::beginPhase(std::size_t phase)
+std::int32_t BreathingCycle::setLength(std::size_t phase)
 {
-    // Read once for the length and the count: setting a stopped timer's
-    // interval runs nothing that could change the field in between.
     const std::int32_t seconds = parseInteger(controls_.lengthFields[phase]->currentText());
     // The field holds at most three digits, so the product cannot overflow.
     controls_.phaseTimers[phase]->setInterval(static_cast<std::uint32_t>(seconds) * 1000u);
+    return seconds;
+}
+
+void BreathingCycle::showPhase(std::size_t phase, std::int32_t seconds)
+{
     state_.secondsLeft = seconds;
-    // Already running during a run: the one-second rhythm from START goes on.
-    controls_.displayTimer->setEnabled(true);
     // Assigned in place, so that the caption keeps its buffer from phase to phase.
     state_.phaseCaption.assign(PhaseNames[phase]);
     state_.phaseCaption += ' ';
 }
 
+// The next phase's timer starts before the ending one stops, and the window
+// shows the next phase only once it has begun: should the timer not start,
+// the ending phase goes on, and its end is tried again a period later, as
+// after any other failure here.
 void BreathingCycle::endPhase(std::size_t phase)
 {
-    Timer& ending = *controls_.phaseTimers[phase];
-    if (phase + 1 < PhaseCount) {
-        beginPhase(phase + 1);
-        ending.setEnabled(false);
-        controls_.phaseTimers[phase + 1]->setEnabled(true);
-        announcePhase(phase + 1);
-        return;
+    const std::size_t next = phase + 1 < PhaseCount ? phase + 1 : 0;
+    const std::int32_t seconds = setLength(next);
+    controls_.phaseTimers[next]->setEnabled(true);
+    controls_.phaseTimers[phase]->setEnabled(false);
+    showPhase(next, seconds);
+    if (next == 0) {
+        ++state_.cycleCount;
+        controls_.cycleCountLine->setCaption(CycleCountPrefix + toDecimal(state_.cycleCount));
     }
-    beginPhase(0);
-    controls_.phaseTimers[0]->setEnabled(true);
-    ending.setEnabled(false);
-    ++state_.cycleCount;
-    controls_.cycleCountLine->setCaption(CycleCountPrefix + toDecimal(state_.cycleCount));
-    announcePhase(0);
+    announcePhase(next);
 }
 
 // Once the phase has begun, at its very moment: the countdown line shows it

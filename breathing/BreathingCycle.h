@@ -51,7 +51,8 @@ constexpr std::uint32_t DisplayInterval = 1000; // milliseconds
 
 // The breathing cycle: a deep inhale, a hold, a full exhale and a hold after
 // the exhale, over and over. Each handler does its steps in order; a step
-// that throws leaves the earlier steps done and the later ones undone.
+// that throws leaves the earlier steps done and the later ones undone, but
+// that a timer START started stops again when the next cannot start.
 class BreathingCycle {
 public:
     explicit BreathingCycle(const CycleControls& controls);
@@ -71,7 +72,10 @@ public:
 private:
     void start();
     void stop();
-    void beginPhase(std::size_t phase);
+    // Reads the phase's length from its field into its timer.
+    std::int32_t setLength(std::size_t phase);
+    // What the countdown line shows from its next tick.
+    void showPhase(std::size_t phase, std::int32_t seconds);
     void announcePhase(std::size_t phase);
 
     CycleControls controls_;

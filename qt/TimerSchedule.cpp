@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace lurvik {
 
@@ -38,6 +39,12 @@ void TimerSchedule::start(QtTimer& timer)
     } catch (const Error&) {
         stop(timer);
         startFailed_ = true;
+        // The failed arming may have left the alarm set for nothing. A
+        // wake-up under way arms it again once its ticks are over; otherwise
+        // that is done here, for the timers that run, and if it cannot be,
+        // they cannot go on.
+        if (!waking_ && armingFailure())
+            failAll();
         throw;
     }
 }
@@ -62,15 +69,16 @@ QtTimer* TimerSchedule::next() const
 
 void TimerSchedule::arm()
 {
+    // With no timer left, stop() has silenced the alarm.
     const QtTimer* timer = next();
-    if (!timer) {
-        armedFor_.reset();
-        alarm_->silence();
+    if (!timer)
         return;
-    }
     // A handler that hands a phase on re-arms for the moment already set.
     if (timer->due_ == armedFor_)
         return;
+    // Until the alarm takes the new moment it holds none the schedule knows
+    // of: an arming that fails may leave it set for nothing.
+    armedFor_.reset();
     alarm_->ringAt(timer->due_);
     armedFor_ = timer->due_;
 }
@@ -93,6 +101,7 @@ void TimerSchedule::wake(Alarm::Clock::time_point rang)
     armedFor_.reset();
     startFailed_ = false;
     std::optional<Error> failure;
+    const bool wasWaking = std::exchange(waking_, true);
     while (QtTimer* timer = next()) {
         if (timer->due_ > rang)
             break;
@@ -107,6 +116,7 @@ void TimerSchedule::wake(Alarm::Clock::time_point rang)
             failure = armingFailure();
         timer->tick(instant);
     }
+    waking_ = wasWaking;
     if (!failure)
         failure = armingFailure();
     if (!failure)

@@ -20,7 +20,10 @@ class QtTimer;
 // timer left it goes, so it never outlasts the application's event loop.
 // When the alarm cannot be armed again after a wake-up, that is reported once
 // its ticks are over, and armed again after the report; failing that too, the
-// timers cannot go on: every one of them stops and is told so.
+// timers cannot go on: every one of them stops and is told so. A timer that
+// cannot start is stopped and its start throws; the alarm is armed again for
+// the others (outside a wake-up, at once: failing that, they stop and are
+// told so too).
 class TimerSchedule : public std::enable_shared_from_this<TimerSchedule> {
 public:
     static std::shared_ptr<TimerSchedule> shared();
@@ -45,6 +48,8 @@ private:
     std::optional<Alarm::Clock::time_point> armedFor_;
     // A timer that a handler of this wake-up started could not be.
     bool startFailed_ = false;
+    // Its handlers are running.
+    bool waking_ = false;
 };
 
 } // namespace lurvik

@@ -58,10 +58,9 @@ void TestAlarm::silencedAlarmStaysQuiet()
 void TestAlarm::failureToArmIsThrown()
 {
     const auto soon = [] { return lurvik::Alarm::Clock::now() + 50ms; };
-    if (lurvik::testing::makeSystemAlarmsFail(true)) {
+    if (lurvik::testing::failSystemAlarms(1)) {
         const auto alarm = lurvik::makeAlarm([](lurvik::Alarm::Clock::time_point) {});
         QVERIFY_THROWS_EXCEPTION(lurvik::Error, alarm->ringAt(soon()));
-        lurvik::testing::makeSystemAlarmsFail(false);
         alarm->ringAt(soon());
         return;
     }

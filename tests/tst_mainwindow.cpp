@@ -27,6 +27,8 @@ constexpr int FitsItsText = -1;
 // How late a real tick may come on a busy machine: the order of the texts is
 // what is checked here, their timing is the benchmark's.
 constexpr std::chrono::milliseconds Late{5000};
+// A failure of the system's alarm that lasts.
+constexpr int ForGood = 1000000;
 
 QString shownText(const QWidget* control)
 {
@@ -353,12 +355,12 @@ void TestMainWindow::runEndsWhenTheAlarmCannotBeArmed()
         buttonWhenReported = button->text();
     });
     const auto restore = qScopeGuard([] {
-        lurvik::testing::makeSystemAlarmsFail(false);
+        lurvik::testing::failSystemAlarms(0);
         lurvik::setErrorSink(nullptr);
     });
     QTest::mouseClick(button, Qt::LeftButton);
     COMPARE_SOON(countdown->text(), firstDisplay, Late);
-    if (!lurvik::testing::makeSystemAlarmsFail(true))
+    if (!lurvik::testing::failSystemAlarms(ForGood))
         QSKIP("this system's alarm cannot be made to fail from inside the program");
     VERIFY_SOON(!reports.isEmpty(), Late);
     QCOMPARE(reports, QStringList{u"Not enough timers available"_s});
@@ -370,7 +372,7 @@ void TestMainWindow::runEndsWhenTheAlarmCannotBeArmed()
     QTest::qWait(300);
     QCOMPARE(reports.size(), 1);
 
-    lurvik::testing::makeSystemAlarmsFail(false);
+    lurvik::testing::failSystemAlarms(0);
     QTest::mouseClick(button, Qt::LeftButton);
     COMPARE_SOON(countdown->text(), firstDisplay, Late);
 }

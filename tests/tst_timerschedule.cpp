@@ -20,6 +20,8 @@ private slots:
     void cleanup();
     void timerThatCannotStartStaysStopped();
     void timerThatCouldNotStartTicksWithNoOther();
+    void othersGoOnWhenAnEarlierTimerCannotStart_data();
+    void othersGoOnWhenAnEarlierTimerCannotStart();
     void lastTimerStoppedSilencesTheAlarm();
     void timerStartedAgainAtTheSameInstantTicks();
     void tickDueAtTheRingIsServedByIt();
@@ -79,6 +81,37 @@ void TestTimerSchedule::timerThatCouldNotStartTicksWithNoOther()
     QTest::qWait(125);
     QVERIFY2(otherTicks >= 1, qPrintable(QString::number(otherTicks)));
     QCOMPARE(ticks, 0);
+}
+
+void TestTimerSchedule::othersGoOnWhenAnEarlierTimerCannotStart_data()
+{
+    QTest::addColumn<int>("failingArms");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("the alarm can be armed for the others") << 1 << false;
+    QTest::newRow("the alarm cannot be armed for them either") << 2 << true;
+}
+
+// A timer due before the one the alarm is set for: the arming that fails may
+// leave the alarm unset, and the others still tick, or stop and are told.
+void TestTimerSchedule::othersGoOnWhenAnEarlierTimerCannotStart()
+{
+    QFETCH(int, failingArms);
+    QFETCH(bool, stopped);
+    int laterTicks = 0;
+    int earlierTicks = 0;
+    int failures = 0;
+    auto later = countingTimer(laterTicks);
+    later->setInterval(100);
+    later->setOnFailure([&failures] { ++failures; });
+    later->setEnabled(true);
+    auto earlier = countingTimer(earlierTicks);
+    ScriptedAlarm::failingArms = failingArms;
+    QVERIFY_THROWS_EXCEPTION(lurvik::Error, earlier->setEnabled(true));
+    QTest::qWait(150);
+    QCOMPARE(earlierTicks, 0);
+    QCOMPARE(laterTicks, stopped ? 0 : 1);
+    QCOMPARE(later->enabled(), !stopped);
+    QCOMPARE(failures, stopped ? 1 : 0);
 }
 
 // With nothing to run, nothing wakes the program.

@@ -8,7 +8,7 @@
 #include <cerrno>
 
 namespace {
-bool failing = false;
+int failingArmings = 0;
 }
 
 // The program calls this one, linked into it ahead of the C library's; a
@@ -17,20 +17,21 @@ extern "C" int timerfd_settime(int fd, int flags, const itimerspec* value, itime
 {
     using Real = int (*)(int, int, const itimerspec*, itimerspec*);
     static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "timerfd_settime"));
-    if (failing && (value->it_value.tv_sec != 0 || value->it_value.tv_nsec != 0)) {
+    if (failingArmings > 0 && (value->it_value.tv_sec != 0 || value->it_value.tv_nsec != 0)) {
+        --failingArmings;
         errno = EINVAL;
         return -1;
     }
     return real(fd, flags, value, old);
 }
 
-bool lurvik::testing::makeSystemAlarmsFail(bool fail)
+bool lurvik::testing::failSystemAlarms(int armings)
 {
-    failing = fail;
+    failingArmings = armings;
     return true;
 }
 #else
-bool lurvik::testing::makeSystemAlarmsFail(bool)
+bool lurvik::testing::failSystemAlarms(int)
 {
     return false;
 }

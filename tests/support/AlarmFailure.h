@@ -3,10 +3,11 @@
 
 namespace lurvik::testing {
 
-// Makes the system's own alarm fail from now on, as a system with no timer
-// left to give does: on Linux every arming of a timerfd fails (a test that
-// links AlarmFailure.cpp stands in front of the C library's). Returns false
-// where that cannot be done from inside the program.
-bool makeSystemAlarmsFail(bool fail);
+// Makes the system's own alarm fail its next `armings` armings (0: none from
+// now on), as a system with no timer left to give does: on Linux those
+// armings of a timerfd fail (a test that links AlarmFailure.cpp stands in
+// front of the C library's). Returns false where that cannot be done from
+// inside the program.
+bool failSystemAlarms(int armings);
 
 } // namespace lurvik::testing

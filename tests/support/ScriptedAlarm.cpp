@@ -31,8 +31,10 @@ public:
 
     void ringAt(Clock::time_point when) override
     {
+        // Left unset, as the start that fails leaves a QTimer alarm.
         if (ScriptedAlarm::failingArms > 0) {
             --ScriptedAlarm::failingArms;
+            timer_.stop();
             throw Error("Not enough timers available");
         }
         when_ = when;

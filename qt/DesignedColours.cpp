@@ -15,6 +15,10 @@ namespace lurvik {
 namespace {
 
 constexpr double ReadableContrast = 4.5;
+// The countdown's red, which the layout chose below 4.5:1 even on white (it
+// reads at 4:1 there, 3.5:1 on Windows' light window), stays as designed on a
+// light background where it reads at this or more.
+constexpr double DesignedLightContrast = 3.0;
 
 double relativeLuminance(const QColor& colour)
 {
@@ -104,13 +108,21 @@ double contrastRatio(const QColor& one, const QColor& other)
 
 QColor readableOn(const QColor& designed, const QColor& background)
 {
-    if (relativeLuminance(background) >= relativeLuminance(designed)
-        || contrastRatio(designed, background) >= ReadableContrast)
+    const double contrast = contrastRatio(designed, background);
+    if (contrast >= ReadableContrast)
         return designed;
-    QColor lightened = designed.toHsl();
-    while (contrastRatio(lightened, background) < ReadableContrast && lightened.lightness() < 255)
-        lightened.setHsl(lightened.hslHue(), lightened.hslSaturation(), lightened.lightness() + 1, lightened.alpha());
-    return lightened.toRgb();
+    // Dark as contrast tells: white reads on it at least as well as black.
+    const bool dark = contrastRatio(Qt::white, background) >= contrastRatio(Qt::black, background);
+    if (!dark && contrastRatio(designed, Qt::white) < ReadableContrast && contrast >= DesignedLightContrast)
+        return designed;
+    // Lighter on a dark background, darker on a light one: white or black
+    // reads there at 4.5:1 or more, so some lightness between does.
+    const int step = dark ? 1 : -1;
+    QColor changed = designed.toHsl();
+    while (contrastRatio(changed, background) < ReadableContrast && changed.lightness() + step >= 0
+           && changed.lightness() + step <= 255)
+        changed.setHsl(changed.hslHue(), changed.hslSaturation(), changed.lightness() + step, changed.alpha());
+    return changed.toRgb();
 }
 
 void applyDesignedColours(QWidget* window)

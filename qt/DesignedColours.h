@@ -11,11 +11,12 @@ namespace lurvik {
 // (black on white).
 double contrastRatio(const QColor& one, const QColor& other);
 
-// What text of the designed colour is drawn in on that background. The
-// layouts' colours (the countdown's red, the blue of "?" and of the link)
-// were chosen for a light window, and there they stay as designed. On a
-// background darker than the colour, as a dark scheme gives, it is
-// lightened, keeping its hue, just until it reads at 4.5:1.
+// What text of the designed colour is drawn in on that background: as
+// designed where it reads at 4.5:1; otherwise, keeping its hue, lightened on
+// a dark background (one white reads on better than black), darkened on a
+// light one, just until it reads at 4.5:1. The countdown's red, which the
+// layout chose below 4.5:1 for a light window, stays as designed on a light
+// background where it reads at 3:1 or more.
 QColor readableOn(const QColor& designed, const QColor& background);
 
 // Keeps the colours a window's layout gives its controls readable on what

@@ -103,6 +103,22 @@ void TestDesignedColours::readableOnItsBackground_data()
     QTest::newRow("the blue on a dark button") << QColor(Qt::blue) << QColor(0x2d2d2d) << false;
     QTest::newRow("the blue on black") << QColor(Qt::blue) << QColor(Qt::black) << false;
     QTest::newRow("a light red that reads on black") << QColor(0xff8080) << QColor(Qt::black) << true;
+    // Mid greys, darker than the blue (1.02:1 as designed) and lighter (1.61:1).
+    QTest::newRow("the blue on a mid grey darker than it") << QColor(Qt::blue) << QColor(0x4d4d4d) << false;
+    QTest::newRow("the blue on a mid grey lighter than it") << QColor(Qt::blue) << QColor(0x6b6b6b) << false;
+    QTest::newRow("the red on a mid grey") << QColor(Qt::red) << QColor(0x6b6b6b) << false;
+    // Light greys on which black reads better than white: the colours are
+    // darkened; the red only where it reads at less than 3:1.
+    QTest::newRow("the blue on a light grey") << QColor(Qt::blue) << QColor(0x999999) << false;
+    QTest::newRow("the red on a light grey") << QColor(Qt::red) << QColor(0x999999) << false;
+    QTest::newRow("the blue on the grey that parts light from dark") << QColor(Qt::blue) << QColor(0x777777) << false;
+    // The boundary, on either side of 4.5:1: 4.56:1 and 4.49:1.
+    QTest::newRow("a grey that just reads on black") << QColor(0x757575) << QColor(Qt::black) << true;
+    QTest::newRow("a grey a step short of it") << QColor(0x747474) << QColor(Qt::black) << false;
+    QTest::newRow("a grey that just reads on white") << QColor(0x767676) << QColor(Qt::white) << true;
+    // Where the red stays as designed on a light grey: 3.0004:1 and 2.97:1.
+    QTest::newRow("the red where it just reads at 3:1") << QColor(Qt::red) << QColor(0xdfdfdf) << true;
+    QTest::newRow("the red a step short of it") << QColor(Qt::red) << QColor(0xdedede) << false;
 }
 
 void TestDesignedColours::readableOnItsBackground()
@@ -111,6 +127,8 @@ void TestDesignedColours::readableOnItsBackground()
     QFETCH(QColor, background);
     QFETCH(bool, asDesigned);
     const QColor readable = readableOn(designed, background);
+    qInfo("%s on %s: %s, %.2f:1 (as designed %.2f:1)", qPrintable(designed.name()), qPrintable(background.name()),
+          qPrintable(readable.name()), contrastRatio(readable, background), contrastRatio(designed, background));
     if (asDesigned) {
         QCOMPARE(readable, designed);
         return;
@@ -118,9 +136,10 @@ void TestDesignedColours::readableOnItsBackground()
     QVERIFY2(contrastRatio(readable, background) >= Readable, qPrintable(readable.name()));
     QCOMPARE(readable.hslHue(), designed.hslHue());
     QCOMPARE(readable.hslSaturation(), designed.hslSaturation());
-    // Lightened just enough: a step less does not read.
+    // Changed just enough: a step less does not read.
+    const int step = readable.lightness() > designed.toHsl().lightness() ? 1 : -1;
     QColor stepLess = readable.toHsl();
-    stepLess.setHsl(stepLess.hslHue(), stepLess.hslSaturation(), stepLess.lightness() - 1);
+    stepLess.setHsl(stepLess.hslHue(), stepLess.hslSaturation(), stepLess.lightness() - step);
     QVERIFY2(contrastRatio(stepLess, background) < Readable, qPrintable(readable.name()));
 }
 
@@ -247,8 +266,7 @@ void TestDesignedColours::everyTextReadsOnEveryStyleAndScheme_data()
 }
 
 // Every text of both windows as the style draws it, measured: it reads at
-// 4.5:1, or, where the layout gives a colour and the background is light,
-// it is drawn in the colour designed for it.
+// 4.5:1, or it is the countdown's red drawn as designed on a light window.
 void TestDesignedColours::everyTextReadsOnEveryStyleAndScheme()
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -281,10 +299,10 @@ void TestDesignedColours::everyTextReadsOnEveryStyleAndScheme()
               qPrintable(shown.background.name()), contrast);
         const bool lightBackground =
             contrastRatio(shown.background, Qt::white) < contrastRatio(shown.background, Qt::black);
-        if (designedColour && lightBackground)
-            QCOMPARE(shown.text, control->palette().color(QPalette::Active, role));
-        else
-            QVERIFY2(contrast >= Readable, qPrintable(control->objectName()));
+        if (contrast >= Readable)
+            continue;
+        QVERIFY2(designedColour && lightBackground, qPrintable(control->objectName()));
+        QCOMPARE(shown.text, control->palette().color(QPalette::Active, role));
     }
 #endif
 }

@@ -83,6 +83,11 @@ void TestAlarm::failureToArmIsThrown()
 // the next, each with an alarm: none may keep what the system lent it.
 void TestAlarm::goneAlarmLeavesNoDescriptorOpen()
 {
+#ifdef Q_OS_WIN
+    // Windows' alarm is a QTimer, which holds no descriptor, and under wine
+    // the folder below lists wine's own, which it opens and closes as it likes.
+    QSKIP("the alarm here holds no descriptor of the system's");
+#endif
     const QDir descriptors(u"/proc/self/fd"_s);
     if (!descriptors.exists())
         QSKIP("this system lists no process's open descriptors");

@@ -32,8 +32,6 @@ void listen(QAccessibleEvent* event)
     if (!accessible || accessible->role() != QAccessible::Notification)
         return;
     QString text;
-    if (event->type() == QAccessible::ValueChanged)
-        text = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement)
         text = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
@@ -47,11 +45,10 @@ struct Sent {
     QAccessible::Event type;
     bool carriesText;
 };
+// Built against Qt 6.8 or later (Windows always is), an announcement, which
+// AT-SPI and UI Automation both take.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 const QList<Sent> perAnnouncement{{QAccessible::Announcement, true}};
-#elif defined(Q_OS_WIN)
-// UI Automation speaks a value change whose value is a text.
-const QList<Sent> perAnnouncement{{QAccessible::ValueChanged, true}};
 #else
 // AT-SPI readers speak a notification that becomes showing, by its new name.
 const QList<Sent> perAnnouncement{{QAccessible::NameChanged, false}, {QAccessible::ObjectShow, false}};

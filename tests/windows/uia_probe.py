@@ -176,13 +176,15 @@ try:
 
     # As Orca hears the focused button's new name: a name change, or a
     # notification from the button itself that no later one can cut off
-    # (processed as All).
-    def caption_heard(records, caption):
-        return any(r[1] == "property" and int(r[2]) == NAME_PROPERTY and r[3] == "Form1.Button1" and r[5] == caption
+    # (processed as All); either way once, as a reader says each it hears.
+    def times_heard(records, caption):
+        return sum(1 for r in records
+                   if r[1] == "property" and int(r[2]) == NAME_PROPERTY and r[3] == "Form1.Button1" and r[5] == caption
                    or r[1] == "notification" and r[4] == "Form1.Button1" and r[6] == caption
-                   and int(r[3]) == PROCESSING_ALL for r in records)
-    expect(caption_heard(cycle[start:stop], "СТОП"), "the button's new caption СТОП is heard")
-    expect(caption_heard(cycle[stop:], "СТАРТ"), "the button's new caption СТАРТ is heard")
+                   and int(r[3]) == PROCESSING_ALL)
+    for caption, part in (("СТОП", cycle[start:stop]), ("СТАРТ", cycle[stop:])):
+        heard = times_heard(part, caption)
+        expect(heard == 1, f"the button's new caption {caption} is heard once ({heard} times)")
 
     command("Lurvik", "invoke", "Form1.Button2")
     about = elements("Автор")

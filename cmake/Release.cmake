@@ -7,6 +7,8 @@ set(LURVIK_VERSION 1.0.0)
 # The day of the release: the metainfo's release and the man page's date.
 set(LURVIK_RELEASE_DATE 2026-12-18)
 set(LURVIK_DEVELOPER "The Lurvik developers")
+# The developer's reverse-DNS id, as AppStream names developers.
+set(LURVIK_DEVELOPER_ID "org.lurvik")
 set(LURVIK_DEVELOPER_EMAIL "lurvik@example.org")
 set(LURVIK_HOMEPAGE "https://example.org/lurvik/projects")
 

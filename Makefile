@@ -103,7 +103,7 @@ package:
 	tools/install-deps package
 	rm -rf $(PACKAGE_DIR)
 	mkdir -p $(PACKAGE_DIR)/lurvik
-	tar -c -f $(PACKAGE_DIR)/source.tar --exclude-vcs --exclude='./build*' --exclude='./$(BUILD)*' --exclude=./release .
+	tar -c -f $(PACKAGE_DIR)/source.tar --exclude-vcs --exclude='./build*' --exclude='./$(BUILD)*' --exclude=./release --exclude=__pycache__ .
 	tar -x -f $(PACKAGE_DIR)/source.tar -C $(PACKAGE_DIR)/lurvik
 	rm $(PACKAGE_DIR)/source.tar
 	tools/build-package --dist $(DIST) --arch $(ARCH) $(PACKAGE_OPTIONS) $(PACKAGE_DIR)/lurvik

@@ -31,12 +31,13 @@ CONFIGURE_PROGRAM = $(WITH_PACKAGE_FLAGS) cmake -S . -B $(PROGRAM) -G Ninja $(CM
 # The plain suite built for ARCH, another architecture than this machine's,
 # with the package's flags for it and Debian's cross compilers, and run
 # under qemu-user (i386 runs as it is on amd64).
-GNU_TYPE = $(shell dpkg-architecture -a$(ARCH) -qDEB_HOST_GNU_TYPE 2>/dev/null)
-GNU_CPU = $(shell dpkg-architecture -a$(ARCH) -qDEB_HOST_GNU_CPU 2>/dev/null)
-EMULATOR = $(if $(filter i386,$(ARCH)),,qemu-$(GNU_CPU)-static)
-CONFIGURE_EMULATED = architecture=$$(dpkg-architecture -a$(ARCH) -s) && eval "$$architecture" && $(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD)-$(ARCH) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=ON -DLURVIK_HARDENED=ON \
-	-DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=$(GNU_CPU) -DCMAKE_C_COMPILER=$(GNU_TYPE)-gcc \
-	-DCMAKE_CXX_COMPILER=$(GNU_TYPE)-g++ -DPKG_CONFIG_EXECUTABLE=/usr/bin/$(GNU_TYPE)-pkg-config \
+# The architecture's names come from dpkg-architecture as the recipe runs,
+# after install-deps has installed it on a fresh machine.
+EMULATOR = $(if $(filter i386,$(ARCH)),,qemu-$$DEB_HOST_GNU_CPU-static)
+CONFIGURE_EMULATED = architecture=$$(dpkg-architecture -a$(ARCH) -s 2>/dev/null) && eval "$$architecture" \
+	&& $(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD)-$(ARCH) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=ON -DLURVIK_HARDENED=ON \
+	-DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=$$DEB_HOST_GNU_CPU -DCMAKE_C_COMPILER=$$DEB_HOST_GNU_TYPE-gcc \
+	-DCMAKE_CXX_COMPILER=$$DEB_HOST_GNU_TYPE-g++ -DPKG_CONFIG_EXECUTABLE=/usr/bin/$$DEB_HOST_GNU_TYPE-pkg-config \
 	-DCMAKE_CROSSCOMPILING_EMULATOR=$(EMULATOR)
 # The fuzz targets, each to run for $(1) seconds.
 configure_fuzz = CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_WERROR=ON -DLURVIK_FUZZ=ON \

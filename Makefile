@@ -179,8 +179,14 @@ release-check:
 # it is, and the others cross-built.
 RELEASE_ARCHES = amd64 arm64
 RELEASE_DEPS = tools/install-deps package release
+# Each architecture's in a folder of its own, all at once: most of an sbuild
+# build is installing its build dependencies, a processor's work.
+RELEASE_PACKAGES = $(addprefix release-package-,$(RELEASE_ARCHES))
+.PHONY: $(RELEASE_PACKAGES)
+$(RELEASE_PACKAGES): release-package-%:
+	$(MAKE) package ARCH=$*
 release-files-deb:
-	for arch in $(RELEASE_ARCHES); do $(MAKE) package ARCH=$$arch; done
+	$(MAKE) -j$(words $(RELEASE_ARCHES)) --output-sync=recurse $(RELEASE_PACKAGES)
 	rm -rf $(BUILD)-files
 	mkdir $(BUILD)-files
 	for arch in $(RELEASE_ARCHES); do \

@@ -104,7 +104,11 @@ package:
 	tools/install-deps package
 	rm -rf $(PACKAGE_DIR)
 	mkdir -p $(PACKAGE_DIR)/lurvik
-	tar -c -f $(PACKAGE_DIR)/source.tar --exclude-vcs --exclude='./build*' --exclude='./$(BUILD)*' --exclude=./release --exclude=__pycache__ .
+	# The tree's entries are named, not read through the folder: another
+	# build making its own folder here (the release's other architecture's)
+	# changes the folder while tar reads it, and tar fails.
+	find . -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' ! -name release -print0 \
+	    | tar -c -f $(PACKAGE_DIR)/source.tar --exclude-vcs --exclude='./$(BUILD)*' --exclude=__pycache__ --null -T -
 	tar -x -f $(PACKAGE_DIR)/source.tar -C $(PACKAGE_DIR)/lurvik
 	rm $(PACKAGE_DIR)/source.tar
 	tools/build-package --dist $(DIST) --arch $(ARCH) $(PACKAGE_OPTIONS) $(PACKAGE_DIR)/lurvik

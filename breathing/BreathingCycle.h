@@ -50,9 +50,10 @@ struct CycleControls {
 constexpr std::uint32_t DisplayInterval = 1000; // milliseconds
 
 // The breathing cycle: a deep inhale, a hold, a full exhale and a hold after
-// the exhale, over and over. Each handler does its steps in order; a step
-// that throws leaves the earlier steps done and the later ones undone, but
-// that a timer START started stops again when the next cannot start.
+// the exhale, over and over. Each handler does its steps in order, and a step
+// that throws leaves the later ones undone. Only START undoes an earlier
+// step: should the first phase's timer not start, the countdown's timer,
+// started just before, stops again, so that nothing runs.
 class BreathingCycle {
 public:
     explicit BreathingCycle(const CycleControls& controls);

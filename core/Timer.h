@@ -14,7 +14,10 @@ namespace lurvik {
 // of a running timer restarts its period; setting the same value does not.
 // A handler that throws is reported and the timer keeps running. A timer that
 // the system can no longer keep going (it has no timer left to give) stops,
-// as if disabled; once that has been reported, its failure handler runs.
+// as if disabled, and its failure handler runs; the failure is reported after
+// that, so that nothing says the timer still runs while the report is shown.
+// Whatever (re)starts a period throws when the timer cannot start, and leaves
+// it stopped.
 class Timer {
 public:
     using Handler = std::function<void()>;
@@ -22,10 +25,11 @@ public:
 
     virtual ~Timer() = default;
 
+    // Each setter throws lurvik::Error when it (re)starts the timer's period
+    // and the system has no timer left to give.
     virtual std::uint32_t interval() const = 0;
     virtual void setInterval(std::uint32_t milliseconds) = 0;
     virtual bool enabled() const = 0;
-    // Throws lurvik::Error when the system has no timer left to give.
     virtual void setEnabled(bool enabled) = 0;
     virtual void setOnTimer(Handler handler) = 0;
     virtual void setOnFailure(Handler handler) = 0;

@@ -17,8 +17,9 @@ namespace {
 constexpr double ReadableContrast = 4.5;
 // The countdown's red, which the layout chose below 4.5:1 even on white (it
 // reads at 4:1 there, 3.5:1 on Windows' light window), stays as designed on a
-// light background where it reads at this or more.
-constexpr double DesignedLightContrast = 3.0;
+// light background where it reads at this or more; no other colour does.
+constexpr QRgb CountdownRed = 0xffff0000;
+constexpr double CountdownRedLightContrast = 3.0;
 
 double relativeLuminance(const QColor& colour)
 {
@@ -113,7 +114,7 @@ QColor readableOn(const QColor& designed, const QColor& background)
         return designed;
     // Dark as contrast tells: white reads on it at least as well as black.
     const bool dark = contrastRatio(Qt::white, background) >= contrastRatio(Qt::black, background);
-    if (!dark && contrastRatio(designed, Qt::white) < ReadableContrast && contrast >= DesignedLightContrast)
+    if (!dark && designed.rgba() == CountdownRed && contrast >= CountdownRedLightContrast)
         return designed;
     // Lighter on a dark background, darker on a light one: white or black
     // reads there at 4.5:1 or more, so some lightness between does.

@@ -26,7 +26,7 @@ HandlerInstant::~HandlerInstant()
 
 HandlerInstant::Clock::time_point HandlerInstant::now()
 {
-    return current_ ? *current_ : Clock::now();
+    return current_ ? *current_ : present();
 }
 
 void setErrorSink(ErrorSink sink)
@@ -74,7 +74,7 @@ void runHandler(const std::function<void()>& handler, HandlerInstant::Clock::tim
 void onClick(QAbstractButton* button, QObject* receiver, std::function<void()> handler)
 {
     QObject::connect(button, &QAbstractButton::clicked, receiver,
-                     [handler = std::move(handler)] { runHandler(handler, HandlerInstant::Clock::now()); });
+                     [handler = std::move(handler)] { runHandler(handler, HandlerInstant::present()); });
 }
 
 } // namespace lurvik

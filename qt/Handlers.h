@@ -28,10 +28,15 @@ public:
 
     // The running handler's instant; outside any handler, the present.
     static Clock::time_point now();
+    // The present: the clock's, unless a test has set a time of its own
+    // (nullptr gives the clock back).
+    static Clock::time_point present() { return present_ ? present_() : Clock::now(); }
+    static void setPresent(Clock::time_point (*present)()) { present_ = present; }
 
 private:
     std::optional<Clock::time_point> outer_;
     static inline std::optional<Clock::time_point> current_;
+    static inline Clock::time_point (*present_)() = nullptr;
 };
 
 // Where a failure in a handler goes. The application sets the error box;

@@ -41,12 +41,7 @@ void QtTimer::setEnabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    try {
-        restartPeriod();
-    } catch (const Error&) {
-        enabled_ = false;
-        throw;
-    }
+    restartPeriod();
 }
 
 void QtTimer::setOnTimer(Handler handler)
@@ -55,12 +50,20 @@ void QtTimer::setOnTimer(Handler handler)
     restartPeriod();
 }
 
+// A timer that cannot start again, whatever restarted it, no longer runs,
+// and says so.
 void QtTimer::restartPeriod()
 {
-    if (ticking())
-        schedule_->start(*this);
-    else
+    if (!ticking()) {
         schedule_->stop(*this);
+        return;
+    }
+    try {
+        schedule_->start(*this);
+    } catch (const Error&) {
+        enabled_ = false;
+        throw;
+    }
 }
 
 void QtTimer::tick(Clock::time_point instant)

@@ -38,12 +38,12 @@ void TimerSchedule::start(QtTimer& timer)
         arm();
     } catch (const Error&) {
         stop(timer);
-        startFailed_ = true;
-        // The failed arming may have left the alarm set for nothing. A
-        // wake-up under way arms it again once its ticks are over; otherwise
-        // that is done here, for the timers that run, and if it cannot be,
+        ++startFailures_;
+        // The failed arming may have left the alarm set for nothing. It is
+        // armed again for the timers that run before the failure is
+        // reported, so that they go on behind the report; if it cannot be,
         // they cannot go on.
-        if (!waking_ && armingFailure())
+        if (tryArming())
             failAll();
         throw;
     }
@@ -83,7 +83,7 @@ void TimerSchedule::arm()
     armedFor_ = timer->due_;
 }
 
-std::optional<Error> TimerSchedule::armingFailure()
+std::optional<Error> TimerSchedule::tryArming()
 {
     try {
         arm();
@@ -99,9 +99,8 @@ void TimerSchedule::wake(Alarm::Clock::time_point rang)
 {
     const std::shared_ptr<TimerSchedule> keep = shared_from_this();
     armedFor_.reset();
-    startFailed_ = false;
+    const std::uint64_t startFailuresBefore = startFailures_;
     std::optional<Error> failure;
-    const bool wasWaking = std::exchange(waking_, true);
     while (QtTimer* timer = next()) {
         if (timer->due_ > rang)
             break;
@@ -111,23 +110,31 @@ void TimerSchedule::wake(Alarm::Clock::time_point rang)
         const auto period = std::chrono::milliseconds(timer->interval_);
         const auto instant = timer->due_ + period * ((rang - timer->due_) / period);
         timer->due_ = instant + period;
-        // Armed before the handler runs, so ticks go on during a modal box.
-        if (!failure)
-            failure = armingFailure();
+        // Armed before the handler runs, so ticks go on during a modal box;
+        // after a failure, tried again before each handler.
+        armBefore(failure);
         timer->tick(instant);
     }
-    waking_ = wasWaking;
-    if (!failure)
-        failure = armingFailure();
+    armBefore(failure);
     if (!failure)
         return;
-    // Reported with no timer in hand: the error box runs an event loop of its
-    // own, in which any timer may go. A handler whose timer could not start
-    // has reported the same already.
-    if (!startFailed_)
-        reportFailure(*failure);
-    if (armingFailure())
+    // One more try: what fails now the timers cannot go on without.
+    if (!armedFor_ && tryArming())
         failAll();
+    // Reported once the alarm is armed again, so that the timers go on
+    // behind the box, or once they have stopped; with no timer in hand, as
+    // the error box runs an event loop of its own, in which any timer may
+    // go. A handler whose timer could not start has reported the same
+    // already.
+    if (startFailures_ == startFailuresBefore)
+        reportFailure(*failure);
+}
+
+void TimerSchedule::armBefore(std::optional<Error>& failure)
+{
+    std::optional<Error> now = tryArming();
+    if (!failure)
+        failure = std::move(now);
 }
 
 // What the system could not arm then it will not arm a moment later (a timer

@@ -18,12 +18,13 @@ class QtTimer;
 // periods started. Every QtTimer holds the schedule, and so does a wake-up
 // under way, so a handler may destroy its own timer or the last one; with no
 // timer left it goes, so it never outlasts the application's event loop.
-// When the alarm cannot be armed again after a wake-up, that is reported once
-// its ticks are over, and armed again after the report; failing that too, the
-// timers cannot go on: every one of them stops and is told so. A timer that
-// cannot start is stopped and its start throws; the alarm is armed again for
-// the others (outside a wake-up, at once: failing that, they stop and are
-// told so too).
+// When the alarm cannot be armed during a wake-up, it is tried again before
+// each handler and once its ticks are over, and once more then; failing that
+// too, the timers cannot go on: every one of them stops and is told so. The
+// failure is reported after that, or once the alarm is armed, so that the
+// timers keep their time behind the report. A timer that cannot start is
+// stopped and its start throws; the alarm is armed again for the others
+// first (failing that, they stop and are told so too).
 class TimerSchedule : public std::enable_shared_from_this<TimerSchedule> {
 public:
     static std::shared_ptr<TimerSchedule> shared();
@@ -37,8 +38,10 @@ private:
     TimerSchedule();
     QtTimer* next() const;
     void arm();
-    // Arms the alarm; says what failed, if it could not.
-    std::optional<Error> armingFailure();
+    // Arms the alarm; returns what failed, if it could not.
+    std::optional<Error> tryArming();
+    // Arms the alarm for the next due tick; keeps the wake-up's first failure.
+    void armBefore(std::optional<Error>& failure);
     void wake(Alarm::Clock::time_point rang);
     void failAll();
 
@@ -46,10 +49,8 @@ private:
     std::vector<QtTimer*> running_;
     std::uint64_t starts_ = 0;
     std::optional<Alarm::Clock::time_point> armedFor_;
-    // A timer that a handler of this wake-up started could not be.
-    bool startFailed_ = false;
-    // Its handlers are running.
-    bool waking_ = false;
+    // Timers that could not start, each failure reported by its handler.
+    std::uint64_t startFailures_ = 0;
 };
 
 } // namespace lurvik

@@ -121,9 +121,10 @@ private slots:
     void eachPhaseIsAnnouncedAsItBegins();
     void zeroSecondPhaseNeverEnds();
     void stopThenStartCarriesTheCountOver();
-    void startWithUnconvertibleField_data();
-    void startWithUnconvertibleField();
+    void startThatFailsLeavesNothingRunning_data();
+    void startThatFailsLeavesNothingRunning();
     void lengthsAreReadWhenAPhaseBegins();
+    void failedPhaseChangeRetriesOnePeriodLater_data();
     void failedPhaseChangeRetriesOnePeriodLater();
     void runEndsWhenItsTimersCannotGoOn();
     void thousandsOfCyclesKeepExactBoundaries();
@@ -275,27 +276,31 @@ void TestBreathingCycle::stopThenStartCarriesTheCountOver()
     QCOMPARE(rig.cycles.caption, u"количество повторений 2"_s);
 }
 
-void TestBreathingCycle::startWithUnconvertibleField_data()
+void TestBreathingCycle::startThatFailsLeavesNothingRunning_data()
 {
     QTest::addColumn<QString>("text");
+    // The timer whose start fails: a phase's (0 to 3), the countdown's (4), or none.
+    QTest::addColumn<int>("failingTimer");
     QTest::addColumn<QString>("report");
 
-    QTest::newRow("empty field") << "   "
-                                 << "'   ' is not a valid integer value.";
-    QTest::newRow("blanks after a digit") << "1  "
-                                          << "'1  ' is not a valid integer value.";
-    QTest::newRow("blank after the digits") << "12 "
-                                            << "'12 ' is not a valid integer value.";
-    QTest::newRow("blank between digits") << "1 2"
-                                          << "'1 2' is not a valid integer value.";
+    QTest::newRow("empty field") << "   " << -1 << "'   ' is not a valid integer value.";
+    QTest::newRow("blanks after a digit") << "1  " << -1 << "'1  ' is not a valid integer value.";
+    QTest::newRow("blank after the digits") << "12 " << -1 << "'12 ' is not a valid integer value.";
+    QTest::newRow("blank between digits") << "1 2" << -1 << "'1 2' is not a valid integer value.";
+    QTest::newRow("the countdown's timer cannot start") << " 10" << 4 << "Not enough timers available.";
+    // The countdown's timer has started: it stops again.
+    QTest::newRow("the inhale's timer cannot start") << " 10" << 0 << "Not enough timers available.";
 }
 
-void TestBreathingCycle::startWithUnconvertibleField()
+void TestBreathingCycle::startThatFailsLeavesNothingRunning()
 {
     QFETCH(QString, text);
+    QFETCH(int, failingTimer);
     QFETCH(QString, report);
     Rig rig;
     rig.fields[0].text = text.toStdString();
+    if (failingTimer >= 0)
+        rig.timers[static_cast<std::size_t>(failingTimer)].failNextStart();
     rig.press();
     QCOMPARE(rig.reports(), QStringList{report});
     QCOMPARE(rig.announcements.heard, QStringList());
@@ -338,13 +343,26 @@ void TestBreathingCycle::lengthsAreReadWhenAPhaseBegins()
     QCOMPARE(rig.countdown.caption, u"Задержка дыхания 5"_s);
 }
 
+void TestBreathingCycle::failedPhaseChangeRetriesOnePeriodLater_data()
+{
+    QTest::addColumn<bool>("timerFails");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("the hold's field does not convert") << false << "'   ' is not a valid integer value.";
+    QTest::newRow("the hold's timer cannot start") << true << "Not enough timers available.";
+}
+
 void TestBreathingCycle::failedPhaseChangeRetriesOnePeriodLater()
 {
+    QFETCH(bool, timerFails);
+    QFETCH(QString, report);
     Rig rig;
     rig.press();
-    rig.fields[1].text = "   ";
+    if (timerFails)
+        rig.timers[1].failNextStart();
+    else
+        rig.fields[1].text = "   ";
     rig.at(10000);
-    QCOMPARE(rig.reports(), QStringList{u"'   ' is not a valid integer value."_s});
+    QCOMPARE(rig.reports(), QStringList{report});
     // The inhale goes on and its countdown runs below zero.
     rig.at(12000);
     QCOMPARE(rig.countdown.caption, u"Глубокий вдох -1"_s);

@@ -119,6 +119,9 @@ void TestDesignedColours::readableOnItsBackground_data()
     // Where the red stays as designed on a light grey: 3.0004:1 and 2.97:1.
     QTest::newRow("the red where it just reads at 3:1") << QColor(Qt::red) << QColor(0xdfdfdf) << true;
     QTest::newRow("the red a step short of it") << QColor(Qt::red) << QColor(0xdedede) << false;
+    // Another colour below 4.5:1 on white reads at 3.5:1 on the light window,
+    // as the red does, and is darkened all the same.
+    QTest::newRow("a grey below 4.5:1 on a light window") << QColor(0x808080) << QColor(0xf0f0f0) << false;
 }
 
 void TestDesignedColours::readableOnItsBackground()

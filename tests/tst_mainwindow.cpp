@@ -27,8 +27,6 @@ constexpr int FitsItsText = -1;
 // How late a real tick may come on a busy machine: the order of the texts is
 // what is checked here, their timing is the benchmark's.
 constexpr std::chrono::milliseconds Late{5000};
-// A failure of the system's alarm that lasts.
-constexpr int ForGood = 1000000;
 
 QString shownText(const QWidget* control)
 {
@@ -335,9 +333,9 @@ void TestMainWindow::runEndsWhenTheAlarmCannotBeArmed_data()
     QTest::newRow("a phase that never ends") << 0;
 }
 
-// The system's own alarm failing from the middle of a run on: once that is
-// reported, the window shows the run over, as STOP does, and nothing is
-// tried again behind it.
+// The system's own alarm failing from the middle of a run on: by the time
+// that is reported, the window shows the run over, as STOP does, and nothing
+// is tried again behind it.
 void TestMainWindow::runEndsWhenTheAlarmCannotBeArmed()
 {
     QFETCH(int, seconds);
@@ -360,11 +358,11 @@ void TestMainWindow::runEndsWhenTheAlarmCannotBeArmed()
     });
     QTest::mouseClick(button, Qt::LeftButton);
     COMPARE_SOON(countdown->text(), firstDisplay, Late);
-    if (!lurvik::testing::failSystemAlarms(ForGood))
+    if (!lurvik::testing::failSystemAlarms(lurvik::testing::ForGood))
         QSKIP("this system's alarm cannot be made to fail from inside the program");
     VERIFY_SOON(!reports.isEmpty(), Late);
     QCOMPARE(reports, QStringList{u"Not enough timers available"_s});
-    QCOMPARE(buttonWhenReported, u"СТОП"_s);
+    QCOMPARE(buttonWhenReported, u"СТАРТ"_s);
     QCOMPARE(button->text(), u"СТАРТ"_s);
     QCOMPARE(countdown->text(), u"---"_s);
     for (const lurvik::QtTimer* timer : form.findChildren<lurvik::QtTimer*>())

@@ -26,8 +26,11 @@ private slots:
     void timerStartedAgainAtTheSameInstantTicks();
     void tickDueAtTheRingIsServedByIt();
     void failureIsReportedOnceTheTicksAreOver();
-    void alarmIsArmedAgainAfterTheReport_data();
-    void alarmIsArmedAgainAfterTheReport();
+    void alarmIsArmedAgainBeforeTheReport_data();
+    void alarmIsArmedAgainBeforeTheReport();
+    void timerThatCannotRestartIsStopped_data();
+    void timerThatCannotRestartIsStopped();
+    void timersThatAllFailedLeaveNoAlarmSet();
 };
 
 namespace {
@@ -47,6 +50,7 @@ void TestTimerSchedule::init()
     ScriptedAlarm::failingArms = 0;
     ScriptedAlarm::rings = 0;
     ScriptedAlarm::onTheDot = false;
+    ScriptedAlarm::failureLeavesItSet = false;
 }
 
 void TestTimerSchedule::cleanup()
@@ -173,24 +177,31 @@ void TestTimerSchedule::failureIsReportedOnceTheTicksAreOver()
     QVERIFY(!timer);
 }
 
-void TestTimerSchedule::alarmIsArmedAgainAfterTheReport_data()
+void TestTimerSchedule::alarmIsArmedAgainBeforeTheReport_data()
 {
     QTest::addColumn<int>("failingArms");
     QTest::addColumn<bool>("goesOn");
-    QTest::newRow("it can be armed after the report") << 1 << true;
+    QTest::newRow("it can be armed once the ticks are over") << 1 << true;
+    QTest::newRow("it can be armed at the last try") << 2 << true;
     // Stopped and told, not left on while nothing ticks.
-    QTest::newRow("it still cannot be armed after the report") << 2 << false;
+    QTest::newRow("it still cannot be armed at the last try") << 3 << false;
     QTest::newRow("it can never be armed again") << 1000 << false;
 }
 
-void TestTimerSchedule::alarmIsArmedAgainAfterTheReport()
+// The report may hold the event loop for long (a box being read): the timer
+// goes on behind it, or has stopped and been told so before it.
+void TestTimerSchedule::alarmIsArmedAgainBeforeTheReport()
 {
     QFETCH(int, failingArms);
     QFETCH(bool, goesOn);
     int ticks = 0;
     int reports = 0;
     int failures = 0;
-    lurvik::setErrorSink([&reports](const std::exception&) { ++reports; });
+    QList<int> failuresAtReport;
+    lurvik::setErrorSink([&](const std::exception&) {
+        ++reports;
+        failuresAtReport << failures;
+    });
     const auto timer = countingTimer(ticks);
     timer->setOnFailure([&failures, &timer] {
         ++failures;
@@ -201,6 +212,7 @@ void TestTimerSchedule::alarmIsArmedAgainAfterTheReport()
     // Ticks due at 50, 100, ... 400 ms; checked half a period after the eighth.
     QTest::qWait(425);
     QCOMPARE(reports, 1);
+    QCOMPARE(failuresAtReport, QList<int>{goesOn ? 0 : 1});
     QCOMPARE(timer->enabled(), goesOn);
     QCOMPARE(failures, goesOn ? 0 : 1);
     if (goesOn)
@@ -217,6 +229,55 @@ void TestTimerSchedule::alarmIsArmedAgainAfterTheReport()
     QVERIFY2(ticks > before + (goesOn ? 3 : 0), qPrintable(QString::number(ticks)));
     QCOMPARE(reports, 1);
     QCOMPARE(failures, goesOn ? 0 : 1);
+}
+
+void TestTimerSchedule::timerThatCannotRestartIsStopped_data()
+{
+    QTest::addColumn<bool>("byInterval");
+    QTest::newRow("a new interval") << true;
+    QTest::newRow("a new handler") << false;
+}
+
+// A running timer whose period restarts and cannot: it no longer runs, and
+// says so.
+void TestTimerSchedule::timerThatCannotRestartIsStopped()
+{
+    QFETCH(bool, byInterval);
+    int ticks = 0;
+    auto timer = countingTimer(ticks);
+    timer->setEnabled(true);
+    ScriptedAlarm::failingArms = 1;
+    if (byInterval)
+        QVERIFY_THROWS_EXCEPTION(lurvik::Error, timer->setInterval(60));
+    else
+        QVERIFY_THROWS_EXCEPTION(lurvik::Error, timer->setOnTimer([&ticks] { ++ticks; }));
+    QVERIFY(!timer->enabled());
+    QTest::qWait(150);
+    QCOMPARE(ticks, 0);
+    timer->setEnabled(true);
+    QTest::qWait(150);
+    QVERIFY2(ticks >= 1, qPrintable(QString::number(ticks)));
+}
+
+// As a timerfd keeps its setting when a new one fails: once every timer has
+// failed, the alarm set for the last of them is silenced, not left to ring.
+void TestTimerSchedule::timersThatAllFailedLeaveNoAlarmSet()
+{
+    int ticks = 0;
+    int failures = 0;
+    const auto running = countingTimer(ticks);
+    running->setInterval(200);
+    running->setOnFailure([&failures] { ++failures; });
+    running->setEnabled(true);
+    ScriptedAlarm::failureLeavesItSet = true;
+    ScriptedAlarm::failingArms = 1000;
+    const auto earlier = countingTimer(ticks);
+    QVERIFY_THROWS_EXCEPTION(lurvik::Error, earlier->setEnabled(true));
+    QCOMPARE(failures, 1);
+    QVERIFY(!running->enabled());
+    QTest::qWait(300);
+    QCOMPARE(ScriptedAlarm::rings, 0);
+    QCOMPARE(ticks, 0);
 }
 
 QTEST_MAIN(TestTimerSchedule)

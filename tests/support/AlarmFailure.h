@@ -10,4 +10,7 @@ namespace lurvik::testing {
 // inside the program.
 bool failSystemAlarms(int armings);
 
+// A failure that lasts: more armings than any run makes.
+constexpr int ForGood = 1000000;
+
 } // namespace lurvik::testing

@@ -100,6 +100,11 @@ void SimulatedTimer::setOnTimer(Handler handler)
 
 void SimulatedTimer::startPeriod()
 {
+    if (failNextStart_) {
+        failNextStart_ = false;
+        enabled_ = false;
+        throw Error("Not enough timers available");
+    }
     due_ = clock_.now() + interval_;
     startOrder_ = clock_.nextStart_++;
 }

@@ -53,6 +53,10 @@ public:
     void setOnTimer(Handler handler) override;
     void setOnFailure(Handler handler) override { onFailure_ = std::move(handler); }
 
+    // As a system with no timer to give: the next start of a period throws
+    // lurvik::Error and leaves the timer stopped.
+    void failNextStart() { failNextStart_ = true; }
+
 private:
     friend class SimulatedClock;
     bool ticking() const { return enabled_ && interval_ != 0 && onTimer_; }
@@ -65,6 +69,7 @@ private:
     Handler onFailure_;
     std::int64_t due_ = 0;
     std::uint64_t startOrder_ = 0;
+    bool failNextStart_ = false;
 };
 
 } // namespace lurvik::testing

@@ -43,7 +43,7 @@ CONFIGURE_EMULATED = architecture=$$(dpkg-architecture -a$(ARCH) -s 2>/dev/null)
 configure_fuzz = CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_WERROR=ON -DLURVIK_FUZZ=ON \
 	-DLURVIK_FUZZ_SECONDS=$(1)
 
-.PHONY: run test test-emulated screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-check release-files-deb release-files-windows
+.PHONY: run test test-as-built test-sanitized test-fuzzed ci test-emulated screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-check release-files-deb release-files-windows
 
 run:
 	tools/install-deps build run
@@ -51,17 +51,28 @@ run:
 	cmake --build $(PROGRAM) --target lurvik
 	$(PROGRAM)/app/lurvik
 
-# The tests in three trees: the suite as built, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (leaks checked too), and
-# the fuzz targets for a short run.
+# The tests in three trees, one after another: the suite as built, the
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer (leaks
+# checked too), and the fuzz targets for a short run.
 test:
+	$(MAKE) --no-print-directory test-as-built
+	$(MAKE) --no-print-directory test-sanitized
+	$(MAKE) --no-print-directory test-fuzzed
+
+test-as-built:
 	tools/install-deps build test
 	$(WITH_PACKAGE_FLAGS) cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DBUILD_TESTING=ON -DLURVIK_HARDENED=ON
 	cmake --build $(BUILD)
 	$(CTEST) $(BUILD)
+
+test-sanitized:
+	tools/install-deps build test
 	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLURVIK_WERROR=ON -DLURVIK_SANITIZE=ON
 	cmake --build $(BUILD)-asan
 	$(CTEST) $(BUILD)-asan
+
+test-fuzzed:
+	tools/install-deps build test
 	$(call configure_fuzz,30)
 	cmake --build $(BUILD)-fuzz
 	$(CTEST) $(BUILD)-fuzz
@@ -196,3 +207,8 @@ release-files-deb:
 	for arch in $(RELEASE_ARCHES); do \
 	    cp $(BUILD)-release$$([[ $$arch == $(NATIVE_ARCH) ]] || echo -$$arch)/*.deb $(BUILD)-files/; \
 	done
+
+# What CI runs, all of it whatever this machine's size (.ci/run leaves some
+# out on a small one), as root, as CI runs it.
+ci:
+	$(if $(filter 0,$(shell id -u)),,sudo) env LURVIK_CI_FULL=1 bash .ci/run

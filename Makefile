@@ -22,6 +22,8 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=None -DLURVIK_WERROR=ON
 WITH_PACKAGE_FLAGS = flags=$$($(MAKE) -s --no-print-directory -f debian/buildflags.mk) && eval "$$flags" \
 	&& CXXFLAGS="$$CPPFLAGS $$CXXFLAGS"
 FUZZ_SECONDS ?= 300
+# Marks a folder the build made that is no CMake tree, for make clean.
+BUILD_MARK = .made-by-lurvik-make
 CTEST = ctest --output-on-failure -j$$(nproc) --test-dir
 # The program alone, without the tests and the tools they need, in a folder
 # of its own: configured into the tests' folder, it would leave their
@@ -43,7 +45,7 @@ CONFIGURE_EMULATED = architecture=$$(dpkg-architecture -a$(ARCH) -s 2>/dev/null)
 configure_fuzz = CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLURVIK_WERROR=ON -DLURVIK_FUZZ=ON \
 	-DLURVIK_FUZZ_SECONDS=$(1)
 
-.PHONY: run test test-as-built test-sanitized test-fuzzed ci test-emulated screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-check release-files-deb release-files-windows
+.PHONY: run test test-as-built test-sanitized test-fuzzed ci clean clean-cache test-emulated screenshot bench bench-windows fuzz package windows test-windows screenshot-windows release release-check release-files-deb release-files-windows
 
 run:
 	tools/install-deps build run
@@ -115,6 +117,7 @@ package:
 	tools/install-deps package
 	rm -rf $(PACKAGE_DIR)
 	mkdir -p $(PACKAGE_DIR)/lurvik
+	touch $(PACKAGE_DIR)/$(BUILD_MARK)
 	# The tree's entries are named, not read through the folder: another
 	# build making its own folder here (the release's other architecture's)
 	# changes the folder while tar reads it, and tar fails.
@@ -136,9 +139,10 @@ WINDOWS_GOALS = windows test-windows screenshot-windows bench-windows release-fi
 
 ifneq ($(HOST_DIST),trixie)
 # The Windows side is built and tested with Debian 13's toolchain; elsewhere,
-# in a Debian 13 system of its own.
+# in a Debian 13 system of its own. Its make is named plainly, not as
+# $(MAKE), which make -n would run: a dry run changes nothing.
 $(WINDOWS_GOALS):
-	tools/on-debian-13 $(MAKE) $@ BUILD=$(BUILD) OTHER_BUILD=$(OTHER_BUILD)
+	tools/on-debian-13 make $@ BUILD=$(BUILD) OTHER_BUILD=$(OTHER_BUILD)
 else
 windows:
 	tools/install-deps build windows
@@ -173,6 +177,7 @@ bench-windows:
 release-files-windows: windows
 	rm -rf $(BUILD)-files
 	mkdir $(BUILD)-files
+	touch $(BUILD)-files/$(BUILD_MARK)
 	cp $(BUILD)-windows/lurvik.exe $(BUILD)-windows/Lurvik-*-win64.exe $(BUILD)-files/
 endif
 
@@ -204,6 +209,7 @@ release-files-deb:
 	$(MAKE) -j$(words $(RELEASE_ARCHES)) --output-sync=recurse $(RELEASE_PACKAGES)
 	rm -rf $(BUILD)-files
 	mkdir $(BUILD)-files
+	touch $(BUILD)-files/$(BUILD_MARK)
 	for arch in $(RELEASE_ARCHES); do \
 	    cp $(BUILD)-release$$([[ $$arch == $(NATIVE_ARCH) ]] || echo -$$arch)/*.deb $(BUILD)-files/; \
 	done
@@ -212,3 +218,11 @@ release-files-deb:
 # out on a small one), as root, as CI runs it.
 ci:
 	$(if $(filter 0,$(shell id -u)),,sudo) env LURVIK_CI_FULL=1 bash .ci/run
+
+# What the build made in this clone (make clean), and also all the tools
+# made outside it for this user (make clean-cache): tools/clean says what.
+clean:
+	tools/clean
+
+clean-cache:
+	tools/clean --cache
